@@ -24,27 +24,36 @@ uint16_t RealtimeMillis() {
   return static_cast<uint16_t>(now.tv_nsec / 1000000);
 }
 
-int64_t CalendarSeconds() { return static_cast<int64_t>(::time(nullptr)); }
+int64_t CalendarSeconds() {
+  return static_cast<int64_t>(::time(nullptr));
+}
 
 TimeSources g_sources = {SteadyMillisSinceStart, RealtimeMillis, CalendarSeconds};
 
 }  // namespace
 
-void srand(uint32_t seed) { g_state = seed; }
+void srand(uint32_t seed) {
+  g_state = seed;
+}
 
 int rand() {
   g_state = g_state * 0x343FDu + 0x269EC3u;
   return static_cast<int>((g_state >> 16) & 0x7FFFu);
 }
 
-uint32_t GeneratorState() { return g_state; }
+uint32_t GeneratorState() {
+  return g_state;
+}
 
-int32_t clock() { return g_sources.clock_ms(); }
+int32_t clock() {
+  return g_sources.clock_ms();
+}
 
 // Kept out of line so profiles can tell the seed's spin apart from the rest of a run.
 [[gnu::noinline]] void WaitTicks(int ticks) {
   const int32_t start = clock();
-  const auto target = static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(ticks));
+  const auto target =
+      static_cast<int32_t>(static_cast<uint32_t>(start) + static_cast<uint32_t>(ticks));
   while (clock() < target) {
   }
 }

@@ -10,14 +10,19 @@ namespace {
 std::vector<int32_t> g_clock_script;
 size_t g_clock_reads = 0;
 int32_t ScriptedClock() {
-  const size_t i = g_clock_reads < g_clock_script.size() ? g_clock_reads : g_clock_script.size() - 1;
+  const size_t i =
+      g_clock_reads < g_clock_script.size() ? g_clock_reads : g_clock_script.size() - 1;
   ++g_clock_reads;
   return g_clock_script[i];
 }
 uint16_t g_millis = 0;
 int64_t g_seconds = 0;
-uint16_t FixedMillis() { return g_millis; }
-int64_t FixedSeconds() { return g_seconds; }
+uint16_t FixedMillis() {
+  return g_millis;
+}
+int64_t FixedSeconds() {
+  return g_seconds;
+}
 
 class EngineTest : public ::testing::Test {
  protected:
@@ -63,8 +68,15 @@ TEST_F(EngineTest, RollDieRangesAndEdgeSides) {
   struct Case {
     int sides;
     int lo, hi;
-  } cases[] = {{1, 1, 1}, {2, 1, 2}, {6, 1, 6}, {10000, 1, 10000}, {40000, 1, 32768},
-               {-6, 1, 6}, {0, 1, 1}, {INT32_MIN, 1, 32768}, {INT32_MAX, 1, 32768}};
+  } cases[] = {{1, 1, 1},
+               {2, 1, 2},
+               {6, 1, 6},
+               {10000, 1, 10000},
+               {40000, 1, 32768},
+               {-6, 1, 6},
+               {0, 1, 1},
+               {INT32_MIN, 1, 32768},
+               {INT32_MAX, 1, 32768}};
   for (const Case& c : cases) {
     dice::srand(12345);
     for (int i = 0; i < 5000; ++i) {

@@ -8,9 +8,20 @@
 namespace {
 
 TEST(FormatInt, MatchesPercentDForEveryWidthAndSign) {
-  const int64_t values[] = {0, 1, -1, 5, 42, -42, 123, 10000, -10000, 99999,
-                            std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
-                            std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min()};
+  const int64_t values[] = {0,
+                            1,
+                            -1,
+                            5,
+                            42,
+                            -42,
+                            123,
+                            10000,
+                            -10000,
+                            99999,
+                            std::numeric_limits<int32_t>::max(),
+                            std::numeric_limits<int32_t>::min(),
+                            std::numeric_limits<int64_t>::max(),
+                            std::numeric_limits<int64_t>::min()};
   for (int width : {0, 1, 3, 6, 10, 25}) {
     for (int64_t v : values) {
       char want[64];

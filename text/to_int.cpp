@@ -5,10 +5,14 @@
 namespace text {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // atoi's white space: blank, \t, \n, \v, \f, \r.
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c) {
+  return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Skips white space and one sign; returns the index of the first digit candidate.
 size_t SkipToDigits(std::string_view s, bool* negative) {
@@ -27,7 +31,8 @@ size_t SkipToDigits(std::string_view s, bool* negative) {
 int32_t DigitRunWrap(std::string_view s, size_t* consumed) {
   uint32_t value = 0;
   size_t i = 0;
-  for (; i < s.size() && IsDigit(s[i]); ++i) value = value * 10u + static_cast<uint32_t>(s[i] - '0');
+  for (; i < s.size() && IsDigit(s[i]); ++i)
+    value = value * 10u + static_cast<uint32_t>(s[i] - '0');
   if (consumed) *consumed = i;
   return static_cast<int32_t>(value);
 }

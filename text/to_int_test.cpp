@@ -39,10 +39,18 @@ TEST(AtoiWrap, FollowsAtoiRulesWithA32BitWrap) {
     const char* in;
     int32_t want;
   } cases[] = {
-      {"", 0},        {"abc", 0},         {"20", 20},          {"  \t\n-12x", -12},
-      {"+7", 7},      {"- 7", 0},         {"--7", 0},          {"0", 0},
-      {"100", 100},   {"2147483648", std::numeric_limits<int32_t>::min()},
-      {"-2147483648", std::numeric_limits<int32_t>::min()},    {"4294967297", 1},
+      {"", 0},
+      {"abc", 0},
+      {"20", 20},
+      {"  \t\n-12x", -12},
+      {"+7", 7},
+      {"- 7", 0},
+      {"--7", 0},
+      {"0", 0},
+      {"100", 100},
+      {"2147483648", std::numeric_limits<int32_t>::min()},
+      {"-2147483648", std::numeric_limits<int32_t>::min()},
+      {"4294967297", 1},
   };
   for (const Case& c : cases) EXPECT_EQ(text::AtoiWrap(c.in), c.want) << c.in;
 }
@@ -65,7 +73,9 @@ TEST(AtoiSaturated, NeverWrapsSoLargeTextsStayLarge) {
       {"99999999999999999999", kMax},
       {"-99999999999999999999", -kMax},
       {std::string(10000, '9'), kMax},
-      {"\xff" "12", 0},
+      {"\xff"
+       "12",
+       0},
   };
   for (const Case& c : cases) EXPECT_EQ(text::AtoiSaturated(c.in), c.want) << c.in.substr(0, 30);
 }

@@ -1,0 +1,68 @@
+// One realised dialog window: the controls built from a template and the window services the
+// dialog code needs. A realisation (memory, Qt) implements it; CDialog drives it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "toolkit/control.h"
+#include "toolkit/template.h"
+#include "toolkit/types.h"
+
+namespace tk {
+
+// A size in pixels.
+struct PixelSize {
+  int width, height;
+};
+
+class DialogSite {
+ public:
+  virtual ~DialogSite() = default;
+
+  // The template the window was built from.
+  virtual const DialogTemplate& Template() const = 0;
+  // The control at template index `index`.
+  virtual Control& At(size_t index) = 0;
+
+  // Shows a modal box owned by the dialog with one OK button and no icon; returns IDOK when
+  // dismissed. The dialog takes no input meanwhile.
+  virtual int ShowMessage(const CString& text, const CString& caption, unsigned type) = 0;
+
+  // Runs the modal loop until EndModal; returns the end code.
+  virtual int RunModal() = 0;
+  // Ends the modal loop with `code`.
+  virtual void EndModal(int code) = 0;
+
+  // Sets the window's large (ICON_BIG) or small (ICON_SMALL) icon.
+  virtual void SetIcon(HICON icon, int which) = 0;
+  // True while the window is minimised.
+  virtual bool IsIconic() const = 0;
+  // The client area's size in pixels.
+  virtual PixelSize ClientSize() const = 0;
+  // The system's standard icon size (32 x 32 on most desktops).
+  virtual PixelSize SystemIconSize() const = 0;
+  // Fills the minimised window's background, as the erase-icon-background message does.
+  virtual void EraseIconBackground() = 0;
+  // Draws `icon` at its standard size with its top left at (x, y) of the client area.
+  virtual void DrawIcon(int x, int y, HICON icon) = 0;
+  // Paints the dialog and its controls as usual.
+  virtual void DefaultPaint() = 0;
+};
+
+class CDialog;
+
+// Makes dialog windows from templates: the realisation in use for this process.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Builds the window and every control of `tmpl` for `dialog`, which receives its events
+  // through CDialog::Dispatch. Returns nullptr when the window cannot be created.
+  virtual std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) = 0;
+};
+
+// The platform that DoModal uses; set once by the program's main routine (or a test).
+Platform* CurrentPlatform();
+void SetCurrentPlatform(Platform* platform);
+
+}  // namespace tk
