@@ -1,0 +1,167 @@
+// The in-memory realisation of the window layer: controls as plain values, and user actions
+// (clicks, keystrokes, pastes, Esc, close, F1, minimising) that behave as the real controls do
+// and reach the dialog through CDialog::Dispatch like real events. Used by tests and fuzzing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/cdialog.h"
+#include "toolkit/control.h"
+#include "toolkit/site.h"
+
+namespace tk::memory {
+
+class MemorySite;
+
+// One control as plain values.
+class MemoryControl : public Control {
+ public:
+  MemoryControl(MemorySite& site, const ControlTemplate& row);
+
+  const ControlTemplate& Row() const override { return *row_; }
+  CString Text() const override { return text_; }
+  // Stores the text and puts the caret at its end; an edit then reports a change.
+  void SetText(const CString& text) override;
+  bool Checked() const override { return checked_; }
+  void SetChecked(bool checked) override;
+  bool Visible() const override { return visible_; }
+  void SetVisible(bool visible) override { visible_ = visible; }
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+
+  // Caret position in an edit (0 .. text size).
+  size_t caret() const { return caret_; }
+  // How many times SetText stored a text: a push that finds an equal text adds nothing.
+  int text_writes() const { return text_writes_; }
+
+ private:
+  friend class MemorySite;
+  MemorySite* site_;
+  const ControlTemplate* row_;
+  CString text_;
+  bool checked_ = false;
+  bool visible_ = true;
+  bool enabled_ = true;
+  size_t caret_ = 0;
+  int text_writes_ = 0;
+};
+
+// One message box as the user saw it.
+struct ShownMessage {
+  const CDialog* owner;
+  CString text;
+  CString caption;
+  unsigned type;
+};
+
+// One icon drawn while minimised.
+struct DrawnIcon {
+  int x, y;
+  HICON icon;
+};
+
+// A realised dialog window held in memory.
+class MemorySite : public DialogSite {
+ public:
+  MemorySite(const DialogTemplate& tmpl, CDialog& dialog);
+  ~MemorySite() override;
+
+  // The control with `id`; nullptr when the template has none.
+  MemoryControl* Find(int id);
+  // The control with `id`; the id must exist.
+  MemoryControl& Item(int id);
+
+  // --- user actions; each goes through the routing table like a real event ---
+  // A click on a shown, enabled control. A radio button becomes the checked one of its group,
+  // a check box toggles, and the click is reported; clicks on group boxes and statics, and on
+  // hidden or disabled controls, report nothing.
+  void Click(int id);
+  // One keystroke into a shown, enabled edit at its caret. A digits-only edit refuses other
+  // characters, a read-only edit refuses all; an accepted key reports one change.
+  void TypeKey(int id, char key);
+  // Types each character of `keys` in turn (one report per accepted key).
+  void Type(int id, std::string_view keys);
+  // Deletes the character before the caret (one report when something was deleted).
+  void Backspace(int id);
+  // Selects everything and deletes it (one report when the edit was not empty).
+  void ClearEdit(int id);
+  // Inserts `text` at the caret, whatever it holds, as a paste does (one report), unless the
+  // edit is read-only, hidden or disabled.
+  void Paste(int id, std::string_view text);
+  // Esc, the window's close button and F1.
+  void PressEscape();
+  void CloseWindow();
+  void PressF1();
+  // Minimises (true) or restores (false) the window; a minimised window is painted.
+  void SetMinimized(bool minimized);
+  // A paint request and a drag-icon query, as the desktop sends them.
+  void Paint();
+  HICON QueryDragIcon();
+  // The client size the window reports (defaults to the template size at 1 px per unit).
+  void SetClientSize(PixelSize size) { client_ = size; }
+
+  // --- what the user saw ---
+  const std::vector<ShownMessage>& messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+  bool ended() const { return ended_; }
+  int end_code() const { return end_code_; }
+  HICON icon(int which) const { return which == ICON_BIG ? big_icon_ : small_icon_; }
+  const std::vector<DrawnIcon>& drawn_icons() const { return drawn_; }
+  int erase_count() const { return erases_; }
+  int default_paints() const { return default_paints_; }
+
+  // DialogSite
+  const DialogTemplate& Template() const override { return *template_; }
+  Control& At(size_t index) override { return *controls_[index]; }
+  int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
+  int RunModal() override;
+  void EndModal(int code) override;
+  void SetIcon(HICON icon, int which) override;
+  bool IsIconic() const override { return minimized_; }
+  PixelSize ClientSize() const override { return client_; }
+  PixelSize SystemIconSize() const override { return {32, 32}; }
+  void EraseIconBackground() override { ++erases_; }
+  void DrawIcon(int x, int y, HICON icon) override { drawn_.push_back({x, y, icon}); }
+  void DefaultPaint() override { ++default_paints_; }
+
+  // What RunModal does while "the user" works the window; set by MemoryPlatform.
+  std::function<void(MemorySite&)> script;
+
+ private:
+  friend class MemoryControl;
+  void Report(Event event, int id);
+  MemoryControl* Usable(int id);  // shown and enabled, else nullptr
+
+  const DialogTemplate* template_;
+  CDialog* dialog_;
+  std::vector<std::unique_ptr<MemoryControl>> controls_;
+  std::vector<RadioGroup> groups_;
+  std::vector<ShownMessage> messages_;
+  std::vector<DrawnIcon> drawn_;
+  PixelSize client_;
+  HICON big_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  bool minimized_ = false;
+  bool ended_ = false;
+  int end_code_ = 0;
+  int erases_ = 0;
+  int default_paints_ = 0;
+};
+
+// A platform whose dialogs live in memory. DoModal builds a MemorySite, initialises the dialog,
+// runs `script` on the site as the user's session, and returns the end code (IDCANCEL when the
+// script ends without closing the window).
+class MemoryPlatform : public Platform {
+ public:
+  std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override;
+
+  // The user's session for the next DoModal.
+  std::function<void(MemorySite&)> script;
+  // The site of the last dialog created (valid while its DoModal runs).
+  MemorySite* last_site = nullptr;
+};
+
+}  // namespace tk::memory
