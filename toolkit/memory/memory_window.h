@@ -15,6 +15,7 @@
 namespace tk::memory {
 
 class MemorySite;
+class MemoryPlatform;
 
 // One control as plain values.
 class MemoryControl : public Control {
@@ -39,6 +40,7 @@ class MemoryControl : public Control {
 
  private:
   friend class MemorySite;
+  class MemoryPlatform;
   MemorySite* site_;
   const ControlTemplate* row_;
   CString text_;
@@ -91,6 +93,9 @@ class MemorySite : public DialogSite {
   // Inserts `text` at the caret, whatever it holds, as a paste does (one report), unless the
   // edit is read-only, hidden or disabled.
   void Paste(int id, std::string_view text);
+  // Puts the caret of a shown, enabled edit at `pos` (clamped to the text), as a click into the
+  // text does; reports nothing.
+  void PlaceCaret(int id, size_t pos);
   // Esc, the window's close button and F1.
   void PressEscape();
   void CloseWindow();
@@ -115,7 +120,7 @@ class MemorySite : public DialogSite {
 
   // DialogSite
   const DialogTemplate& Template() const override { return *template_; }
-  Control& At(size_t index) override { return *controls_[index]; }
+  Control& At(size_t index) override { return *controls_.at(index); }
   int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
   int RunModal() override;
   void EndModal(int code) override;
@@ -132,8 +137,10 @@ class MemorySite : public DialogSite {
 
  private:
   friend class MemoryControl;
+  friend class MemoryPlatform;
   void Report(Event event, int id);
-  MemoryControl* Usable(int id);  // shown and enabled, else nullptr
+  MemoryControl* Editable(int id);  // a usable edit that is not read-only, else nullptr
+  MemoryControl* Usable(int id);    // shown and enabled in an open window, else nullptr
 
   const DialogTemplate* template_;
   CDialog* dialog_;
@@ -149,6 +156,7 @@ class MemorySite : public DialogSite {
   int end_code_ = 0;
   int erases_ = 0;
   int default_paints_ = 0;
+  MemoryPlatform* platform_ = nullptr;  // forgets this site as its last_site when destroyed
 };
 
 // A platform whose dialogs live in memory. DoModal builds a MemorySite, initialises the dialog,

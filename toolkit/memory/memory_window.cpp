@@ -1,0 +1,207 @@
+#include "toolkit/memory/memory_window.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace tk::memory {
+namespace {
+
+bool IsDigit(char key) {
+  return key >= '0' && key <= '9';
+}
+
+bool HasCheckState(ControlKind kind) {
+  return kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
+}
+
+}  // namespace
+
+MemoryControl::MemoryControl(MemorySite& site, const ControlTemplate& row)
+    : site_(&site), row_(&row) {
+  // As the template creates them: edits start empty, every other control shows its caption.
+  if (row.kind != ControlKind::Edit) text_ = CString(row.caption);
+}
+
+void MemoryControl::SetText(const CString& text) {
+  text_ = text;
+  caret_ = text_.size();
+  ++text_writes_;
+  if (row_->kind == ControlKind::Edit) site_->Report(Event::Changed, row_->id);
+}
+
+void MemoryControl::SetChecked(bool checked) {
+  if (HasCheckState(row_->kind)) checked_ = checked;
+}
+
+MemorySite::MemorySite(const DialogTemplate& tmpl, CDialog& dialog)
+    : template_(&tmpl),
+      dialog_(&dialog),
+      groups_(DeriveRadioGroups(tmpl)),
+      client_{tmpl.rect.cx, tmpl.rect.cy} {
+  controls_.reserve(tmpl.controls.size());
+  for (const ControlTemplate& row : tmpl.controls)
+    controls_.push_back(std::make_unique<MemoryControl>(*this, row));
+}
+
+MemorySite::~MemorySite() {
+  if (platform_ && platform_->last_site == this) platform_->last_site = nullptr;
+}
+
+MemoryControl* MemorySite::Find(int id) {
+  const int index = IndexOfId(*template_, id);
+  return index < 0 ? nullptr : controls_[static_cast<size_t>(index)].get();
+}
+
+MemoryControl& MemorySite::Item(int id) {
+  MemoryControl* c = Find(id);
+  if (!c) throw std::invalid_argument("the dialog has no control with id " + std::to_string(id));
+  return *c;
+}
+
+void MemorySite::Report(Event event, int id) {
+  if (ended_) return;  // the window is gone: nothing reaches the dialog any more
+  dialog_->Dispatch(event, id);
+}
+
+MemoryControl* MemorySite::Usable(int id) {
+  MemoryControl* c = ended_ ? nullptr : Find(id);
+  return c && c->visible_ && c->enabled_ ? c : nullptr;
+}
+
+MemoryControl* MemorySite::Editable(int id) {
+  MemoryControl* c = Usable(id);
+  if (!c || c->row_->kind != ControlKind::Edit || (c->row_->style & kReadOnly)) return nullptr;
+  return c;
+}
+
+void MemorySite::Click(int id) {
+  MemoryControl* c = Usable(id);
+  if (!c) return;
+  switch (c->row_->kind) {
+    case ControlKind::RadioButton: {
+      const size_t self = static_cast<size_t>(IndexOfId(*template_, id));
+      for (const RadioGroup& g : groups_) {
+        bool member = false;
+        for (size_t b : g.buttons) member = member || b == self;
+        if (!member) continue;
+        for (size_t b : g.buttons) controls_[b]->checked_ = b == self;
+      }
+      Report(Event::Clicked, id);
+      break;
+    }
+    case ControlKind::CheckBox:
+      c->checked_ = !c->checked_;
+      Report(Event::Clicked, id);
+      break;
+    case ControlKind::PushButton:
+      Report(Event::Clicked, id);
+      break;
+    case ControlKind::GroupBox:
+    case ControlKind::Static:
+    case ControlKind::Edit:
+      break;
+  }
+}
+
+void MemorySite::TypeKey(int id, char key) {
+  MemoryControl* c = Editable(id);
+  if (!c) return;
+  if ((c->row_->style & kNumber) && !IsDigit(key)) return;
+  c->text_.insert(c->caret_, 1, key);
+  ++c->caret_;
+  Report(Event::Changed, id);
+}
+
+void MemorySite::Type(int id, std::string_view keys) {
+  for (char key : keys) TypeKey(id, key);
+}
+
+void MemorySite::Backspace(int id) {
+  MemoryControl* c = Editable(id);
+  if (!c || c->caret_ == 0) return;
+  --c->caret_;
+  c->text_.erase(c->caret_, 1);
+  Report(Event::Changed, id);
+}
+
+void MemorySite::ClearEdit(int id) {
+  MemoryControl* c = Editable(id);
+  if (!c || c->text_.empty()) return;
+  c->text_.clear();
+  c->caret_ = 0;
+  Report(Event::Changed, id);
+}
+
+void MemorySite::Paste(int id, std::string_view text) {
+  MemoryControl* c = Editable(id);
+  if (!c || text.empty()) return;
+  c->text_.insert(c->caret_, text);
+  c->caret_ += text.size();
+  Report(Event::Changed, id);
+}
+
+void MemorySite::PlaceCaret(int id, size_t pos) {
+  MemoryControl* c = Usable(id);
+  if (!c || c->row_->kind != ControlKind::Edit) return;
+  c->caret_ = pos < c->text_.size() ? pos : c->text_.size();
+}
+
+void MemorySite::PressEscape() {
+  Report(Event::Command, IDCANCEL);
+}
+
+void MemorySite::CloseWindow() {
+  Report(Event::Command, IDCANCEL);
+}
+
+void MemorySite::PressF1() {
+  Report(Event::Command, ID_HELP);
+}
+
+void MemorySite::SetMinimized(bool minimized) {
+  if (ended_ || minimized_ == minimized) return;
+  minimized_ = minimized;
+  Paint();
+}
+
+void MemorySite::Paint() {
+  Report(Event::Paint, 0);
+}
+
+HICON MemorySite::QueryDragIcon() {
+  HICON icon = nullptr;
+  if (!ended_) dialog_->Dispatch(Event::QueryDragIcon, 0, &icon);
+  return icon;
+}
+
+int MemorySite::ShowMessage(const CString& text, const CString& caption, unsigned type) {
+  messages_.push_back(ShownMessage{dialog_, text, caption, type});
+  return IDOK;
+}
+
+int MemorySite::RunModal() {
+  // A dialog ended during its initialisation never takes input.
+  if (!ended_ && script) script(*this);
+  return ended_ ? end_code_ : IDCANCEL;
+}
+
+void MemorySite::EndModal(int code) {
+  ended_ = true;
+  end_code_ = code;
+}
+
+void MemorySite::SetIcon(HICON icon, int which) {
+  if (which == ICON_BIG) big_icon_ = icon;
+  if (which == ICON_SMALL) small_icon_ = icon;
+}
+
+std::unique_ptr<DialogSite> MemoryPlatform::CreateSite(const DialogTemplate& tmpl,
+                                                       CDialog& dialog) {
+  auto site = std::make_unique<MemorySite>(tmpl, dialog);
+  site->script = script;
+  site->platform_ = this;
+  last_site = site.get();
+  return site;
+}
+
+}  // namespace tk::memory
