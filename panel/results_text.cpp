@@ -1,0 +1,56 @@
+#include "panel/results_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "text/fixed_point.h"
+#include "text/int_format.h"
+
+namespace panel {
+namespace {
+
+// Room reserved up front for this many values; a larger roll just grows the text.
+constexpr int64_t kReserveValues = 10000;
+// Characters per value in ordinary use: up to five digits and ", ".
+constexpr size_t kCharsPerValue = 7;
+constexpr size_t kClosingChars = 64;
+
+}  // namespace
+
+ResultsWriter::ResultsWriter(int64_t count) : count_(count) {
+  const int64_t planned = std::clamp<int64_t>(count, 0, kReserveValues);
+  text_.reserve(static_cast<size_t>(planned) * kCharsPerValue + kClosingChars);
+}
+
+void ResultsWriter::Add(int64_t value) {
+  text::AppendInt(text_, value, 3);
+  sum_ += static_cast<double>(value);
+  ++added_;
+  if (++line_ > 5) {
+    text_ += "\r\r\n";
+    line_ = 0;
+  } else if (added_ < count_) {
+    text_ += ", ";
+  }
+}
+
+std::string ResultsWriter::Finish(int64_t roll_add) {
+  const double total = sum_ + static_cast<double>(roll_add);
+  // With no dice there is nothing to average; a mean that rounds to zero prints unsigned.
+  double average = added_ > 0 ? sum_ / static_cast<double>(added_) : 0.0;
+  if (std::fabs(average) < 0.00005) average = 0.0;
+  text_ += "\r\r\n\r\r\nTotal = ";
+  text::AppendFixed(text_, total, 10, 0);
+  text_ += "\r\r\nAverage =";
+  text::AppendFixed(text_, average, 10, 4);
+  return std::move(text_);
+}
+
+std::string ResultsText(std::span<const int64_t> values, int64_t roll_add) {
+  ResultsWriter writer(static_cast<int64_t>(values.size()));
+  for (int64_t value : values) writer.Add(value);
+  return writer.Finish(roll_add);
+}
+
+}  // namespace panel

@@ -1,0 +1,44 @@
+// The results box's text: every value of a roll, six to a line, then the total and the
+// average. Three dice of 3, 6 and 1 with no addends give
+// "  3,   6,   1\r\r\n\r\r\nTotal =         10\r\r\nAverage =    3.3333".
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace panel {
+
+// Builds a results text value by value, for a roll whose number of dice is known up front.
+class ResultsWriter {
+ public:
+  // Starts the text for `count` dice; a count of 0 or below lists no values.
+  explicit ResultsWriter(int64_t count);
+
+  // Appends the next value as "%3d", followed by ", " or, after every sixth value, a line break.
+  void Add(int64_t value);
+
+  // Appends the closing lines and hands the text over. The total is the sum of the values plus
+  // `roll_add`; the average is the mean of the values, 0.0000 when there are none.
+  std::string Finish(int64_t roll_add);
+
+ private:
+  std::string text_;
+  int64_t count_;
+  int64_t added_ = 0;
+  int line_ = 0;
+  double sum_ = 0.0;
+};
+
+// The results text for the listed values.
+std::string ResultsText(std::span<const int64_t> values, int64_t roll_add);
+
+// The results text for `count` values, each drawn by calling `next()` once, in listing order.
+template <class Next>
+std::string ResultsText(int64_t count, int64_t roll_add, Next&& next) {
+  ResultsWriter writer(count);
+  for (int64_t i = 0; i < count; ++i) writer.Add(next());
+  return writer.Finish(roll_add);
+}
+
+}  // namespace panel

@@ -1,0 +1,119 @@
+#include "panel/results_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace panel {
+namespace {
+
+// Joins lines with the panel's line break; the last line gets none.
+std::string Lines(std::initializer_list<const char*> lines) {
+  std::string out;
+  bool first = true;
+  for (const char* line : lines) {
+    if (!first) out += "\r\r\n";
+    out += line;
+    first = false;
+  }
+  return out;
+}
+
+TEST(ResultsText, WorkedRolls) {
+  struct Case {
+    const char* name;
+    std::vector<int64_t> values;  // per-die addend already in each value
+    int64_t roll_add;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"one die", {4}, 0, Lines({"  4", "", "Total =          4", "Average =    4.0000"})},
+      {"six dice end their line",
+       {3, 6, 1, 4, 4, 2},
+       0,
+       Lines(
+           {"  3,   6,   1,   4,   4,   2", "", "", "Total =         20", "Average =    3.3333"})},
+      {"seven dice, +1 per die, +2 per roll",
+       {4, 7, 2, 5, 5, 3, 6},
+       2,
+       Lines({"  4,   7,   2,   5,   5,   3", "  6", "", "Total =         34",
+              "Average =    4.5714"})},
+      {"thirteen twenty-sided dice",
+       {17, 3, 20, 8, 11, 1, 14, 9, 20, 6, 12, 5, 19},
+       0,
+       Lines({" 17,   3,  20,   8,  11,   1", " 14,   9,  20,   6,  12,   5", " 19", "",
+              "Total =        145", "Average =   11.1538"})},
+      {"minus 3 per die, minus 2 per roll",
+       {-1, 1, -2, 0},
+       -2,
+       Lines({" -1,   1,  -2,   0", "", "Total =         -4", "Average =   -0.5000"})},
+      {"wide values are written whole",
+       {5000, 12345, 7},
+       0,
+       Lines({"5000, 12345,   7", "", "Total =      17352", "Average = 5784.0000"})},
+      {"no dice", {}, 5, Lines({"", "", "Total =          5", "Average =    0.0000"})},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ResultsText(c.values, c.roll_add), c.expected) << c.name;
+}
+
+TEST(ResultsText, TwelveDiceLeaveTwoEmptyLinesBeforeTheTotal) {
+  const std::vector<int64_t> values(12, 1);
+  EXPECT_EQ(ResultsText(values, 0),
+            Lines({"  1,   1,   1,   1,   1,   1", "  1,   1,   1,   1,   1,   1", "", "",
+                   "Total =         12", "Average =    1.0000"}));
+}
+
+TEST(ResultsText, AverageTiesRoundAwayFromZero) {
+  // 97 over 32 dice is exactly 3.03125; printf's round-to-even would give 3.0312.
+  std::vector<int64_t> values(32, 3);
+  values[0] = 4;
+  EXPECT_TRUE(ResultsText(values, 0).ends_with("\r\r\nAverage =    3.0313"));
+  for (int64_t& v : values) v = -v;
+  EXPECT_TRUE(ResultsText(values, 0).ends_with("\r\r\nAverage =   -3.0313"));
+}
+
+TEST(ResultsText, RollAddendMovesTheTotalButNotTheAverage) {
+  const std::vector<int64_t> values = {2, 4};
+  EXPECT_TRUE(ResultsText(values, 10).ends_with("Total =         16\r\r\nAverage =    3.0000"));
+  EXPECT_TRUE(ResultsText(values, -10).ends_with("Total =         -4\r\r\nAverage =    3.0000"));
+}
+
+TEST(ResultsText, DrawsEachValueOnceInListingOrder) {
+  int draws = 0;
+  const std::string text = ResultsText(7, 0, [&] { return int64_t{++draws}; });
+  EXPECT_EQ(draws, 7);
+  EXPECT_TRUE(text.starts_with("  1,   2,   3,   4,   5,   6\r\r\n  7\r\r\n\r\r\n"));
+}
+
+TEST(ResultsText, CountOfZeroOrBelowListsNothingAndStaysANumber) {
+  // Dividing by the count would give NaN for 0 and -0 for a negative count.
+  for (int64_t count : {0, -1, -30}) {
+    int draws = 0;
+    const std::string text = ResultsText(count, -3, [&] { return int64_t{++draws}; });
+    EXPECT_EQ(draws, 0);
+    EXPECT_EQ(text, Lines({"", "", "Total =         -3", "Average =    0.0000"})) << count;
+  }
+}
+
+TEST(ResultsText, MeanThatRoundsToZeroPrintsWithoutSign) {
+  // -1 over 100000 values is -0.00001, which printf writes as "-0.0000".
+  struct Case {
+    int64_t first;
+    const char* average_line;
+  };
+  const Case cases[] = {
+      {-1, "\r\r\nAverage =    0.0000"},
+      {-4, "\r\r\nAverage =    0.0000"},
+      {-5, "\r\r\nAverage =   -0.0001"},  // the double nearest -0.00005 lies beyond halfway
+      {1, "\r\r\nAverage =    0.0000"},
+  };
+  std::vector<int64_t> values(100000, 0);
+  for (const Case& c : cases) {
+    values[0] = c.first;
+    EXPECT_TRUE(ResultsText(values, 0).ends_with(c.average_line)) << c.first;
+  }
+}
+
+}  // namespace
+}  // namespace panel
