@@ -1,0 +1,69 @@
+#include "console/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/captured_output.h"
+#include "console/command_line_cases.h"
+#include "console/report_model.h"
+
+namespace {
+
+TEST(ScanCommandLine, EveryCaseOfTheTable) {
+  for (const cases::CommandLineCase& c : cases::CommandLineCases()) {
+    std::vector<const char*> argv;
+    for (const std::string& a : c.argv) argv.push_back(a.c_str());
+    argv.push_back(nullptr);
+    CapturedOutput messages;
+    const console::CommandLine line =
+        console::ScanCommandLine(static_cast<int>(c.argv.size()), argv.data(), messages.sink);
+    EXPECT_EQ(messages.Take(), c.messages) << cases::Describe(c);
+    EXPECT_EQ(line.show_usage, c.usage) << cases::Describe(c);
+    EXPECT_EQ(line.dice_count, c.count) << cases::Describe(c);
+    EXPECT_EQ(line.dice_size, c.size) << cases::Describe(c);
+  }
+}
+
+TEST(ScanCommandLine, NoArgumentVectorAtAllShowsUsage) {
+  const char* argv[] = {nullptr};
+  CapturedOutput messages;
+  EXPECT_TRUE(console::ScanCommandLine(0, argv, messages.sink).show_usage);
+  EXPECT_EQ(messages.Take(), "");
+}
+
+TEST(ProgramName, IsTheLastPathComponent) {
+  const struct {
+    const char* invoked;
+    const char* name;
+  } cases[] = {
+      {"pipcast", "pipcast"},
+      {"/data/bin/pipcast", "pipcast"},
+      {"/tmp/xn:4", "xn:4"},
+      {"./xn:4", "xn:4"},
+      {"dir/", ""},
+      {"/", ""},
+      {"", ""},
+      {"a//b", "b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(console::ProgramName(c.invoked), c.name) << c.invoked;
+}
+
+TEST(WriteBanner, TwoEmptyLinesTitleAndOneEmptyLine) {
+  CapturedOutput out;
+  console::WriteBanner(out.sink);
+  EXPECT_EQ(out.Take(), "\n\nPipwhirl v1.0 Pipdice project, MIT License\n\n");
+}
+
+TEST(WriteUsage, TheWholeScreen) {
+  CapturedOutput piped;
+  console::WriteUsage(piped.sink, false);
+  EXPECT_EQ(piped.Take(), model::kUsage);
+
+  CapturedOutput terminal;
+  console::WriteUsage(terminal.sink, true);
+  EXPECT_EQ(terminal.Take(), std::string("\033[H\033[2J\033[3J") + model::kUsage);
+}
+
+}  // namespace

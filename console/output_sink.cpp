@@ -1,0 +1,66 @@
+#include "console/output_sink.h"
+
+#include <errno.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace console {
+
+OutputSink::OutputSink(char* buffer, size_t capacity, Drain drain, void* context)
+    : buffer_(buffer), capacity_(capacity), drain_(drain), context_(context) {}
+
+void OutputSink::Write(std::string_view text) {
+  while (!text.empty()) {
+    if (used_ == capacity_) Flush();
+    const size_t n = std::min(text.size(), capacity_ - used_);
+    memcpy(buffer_ + used_, text.data(), n);
+    used_ += n;
+    text.remove_prefix(n);
+  }
+}
+
+void OutputSink::Line(std::string_view text) {
+  Write(text);
+  Write("\n");
+}
+
+void OutputSink::Flush() {
+  if (used_ > 0 && error_ == 0) error_ = drain_(context_, buffer_, used_);
+  used_ = 0;
+}
+
+int DrainToFd(void* context, const char* data, size_t size) {
+  const int fd = *static_cast<int*>(context);
+  while (size > 0) {
+    const ssize_t n = write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (n == 0) return EIO;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+int DrainToString(void* context, const char* data, size_t size) {
+  static_cast<std::string*>(context)->append(data, size);
+  return 0;
+}
+
+int Finish(OutputSink& out, int status, OutputSink& errors) {
+  out.Flush();
+  const int error = out.error();
+  if (error == 0) return status;
+  if (error != EPIPE) {
+    errors.Write("pipcast: cannot write to standard output: ");
+    errors.Line(strerror(error));
+    errors.Flush();
+  }
+  return 2;
+}
+
+}  // namespace console

@@ -1,0 +1,210 @@
+// Runs the built pipcast as a separate process under chosen names and arguments, and checks
+// every byte it writes and the status it ends with.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "console/command_line_cases.h"
+#include "console/report_model.h"
+
+extern char** environ;
+
+namespace {
+
+enum class Target { kPipe, kDevFull, kClosedPipe, kTerminal };
+
+struct Outcome {
+  std::string out, err;
+  int wait_status = 0;
+  int64_t started_ms = 0, ended_ms = 0;  // wall clock around the run
+
+  bool Exited(int status) const {
+    return WIFEXITED(wait_status) && WEXITSTATUS(wait_status) == status;
+  }
+};
+
+int64_t NowMs() {
+  timespec t{};
+  clock_gettime(CLOCK_REALTIME, &t);
+  return static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Reads `fds` until each reports end of file (or, for a terminal, the error that ends it).
+void ReadAll(std::vector<std::pair<int, std::string*>> fds) {
+  while (!fds.empty()) {
+    std::vector<pollfd> polls;
+    for (const auto& f : fds) polls.push_back({f.first, POLLIN, 0});
+    if (poll(polls.data(), polls.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      ADD_FAILURE() << "poll: " << errno;
+      return;
+    }
+    for (size_t i = polls.size(); i-- > 0;) {
+      if (polls[i].revents == 0) continue;
+      char chunk[8192];
+      const ssize_t n = read(fds[i].first, chunk, sizeof chunk);
+      if (n > 0) {
+        fds[i].second->append(chunk, static_cast<size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        close(fds[i].first);
+        fds.erase(fds.begin() + static_cast<long>(i));
+      }
+    }
+  }
+}
+
+// Runs pipcast with `argv` (element 0 is the name it is invoked under), standard output on
+// `target`, SIGPIPE at its default action unless `ignore_sigpipe`.
+Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target::kPipe,
+                   bool ignore_sigpipe = false) {
+  Outcome run;
+  std::vector<char*> args;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+
+  int out[2] = {-1, -1}, err[2] = {-1, -1};
+  if (pipe2(err, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe2";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  switch (target) {
+    case Target::kPipe:
+    case Target::kClosedPipe:
+      if (pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe2";
+      break;
+    case Target::kTerminal: {
+      out[0] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+      if (out[0] < 0 || grantpt(out[0]) != 0 || unlockpt(out[0]) != 0) ADD_FAILURE() << "pty";
+      out[1] = open(ptsname(out[0]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+      termios mode{};
+      tcgetattr(out[1], &mode);
+      mode.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // line feeds pass unchanged
+      tcsetattr(out[1], TCSANOW, &mode);
+      break;
+    }
+    case Target::kDevFull:
+      break;
+  }
+  if (target == Target::kDevFull)
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  else
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (target == Target::kClosedPipe) {
+    close(out[0]);  // the reader is gone before the first write
+    out[0] = -1;
+  }
+
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t set;
+  sigemptyset(&set);
+  posix_spawnattr_setsigmask(&attr, &set);
+  if (!ignore_sigpipe) sigaddset(&set, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &set);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+  // An ignored SIGPIPE is inherited; the test process itself never writes to a pipe.
+  struct sigaction ignore {
+  }, saved{};
+  ignore.sa_handler = SIG_IGN;
+  sigaction(SIGPIPE, &ignore, &saved);
+  run.started_ms = NowMs();
+  pid_t pid = -1;
+  const int spawned = posix_spawn(&pid, PIPCAST_PATH, &actions, &attr, args.data(), environ);
+  sigaction(SIGPIPE, &saved, nullptr);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (out[1] >= 0) close(out[1]);
+  close(err[1]);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start " << PIPCAST_PATH << ": " << spawned;
+    if (out[0] >= 0) close(out[0]);
+    close(err[0]);
+    return run;
+  }
+  std::vector<std::pair<int, std::string*>> reads = {{err[0], &run.err}};
+  if (out[0] >= 0) reads.push_back({out[0], &run.out});
+  ReadAll(reads);
+  while (waitpid(pid, &run.wait_status, 0) < 0 && errno == EINTR) {
+  }
+  run.ended_ms = NowMs();
+  return run;
+}
+
+// The run's output is `before` and then the report of a run seeded with one of the seeds its
+// start could have made: milliseconds since 1970 plus one, read while it ran. A second is
+// allowed either side, since the seed's two clock readings are separate.
+::testing::AssertionResult PrintedReportOfSomeSeed(const Outcome& run, const std::string& before,
+                                                   int count, int size) {
+  const std::string heading = before + "Rolling " + std::to_string(count) + "  Dice that are " +
+                              std::to_string(size) + " sided\n\n\nUnsorted: \n";
+  for (int64_t ms = run.started_ms - 1000; ms <= run.ended_ms + 1000; ++ms) {
+    const auto seed = static_cast<uint32_t>(ms + 1);
+    // The first line of the unsorted listing is enough to pass over almost every seed.
+    const std::string first = heading + model::Listing(model::Roll(seed, std::min(count, 6), size));
+    if (run.out.compare(0, first.size(), first) != 0) continue;
+    if (run.out == before + model::Report(seed, count, size)) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no seed from " << run.started_ms - 999 << " to "
+                                       << run.ended_ms + 1001 << " gives this output:\n"
+                                       << run.out.substr(0, 600);
+}
+
+TEST(Pipcast, EveryCommandLineOfTheTable) {
+  for (const cases::CommandLineCase& c : cases::CommandLineCases()) {
+    SCOPED_TRACE(cases::Describe(c));
+    const Outcome run = RunPipcast(c.argv);
+    const std::string before = model::Banner() + c.messages;
+    if (c.usage) {
+      EXPECT_TRUE(run.Exited(1)) << run.wait_status;
+      EXPECT_EQ(run.out, before + model::kUsage);
+    } else {
+      EXPECT_TRUE(run.Exited(0)) << run.wait_status;
+      EXPECT_TRUE(PrintedReportOfSomeSeed(run, before, c.count, c.size));
+    }
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(Pipcast, ClearsATerminalBeforeTheUsageScreen) {
+  const Outcome run = RunPipcast({"pipcast", "/D:1"}, Target::kTerminal);
+  EXPECT_TRUE(run.Exited(1)) << run.wait_status;
+  EXPECT_EQ(run.out, model::Banner() + "Dice size limit = 1 to 10000\n" + "\033[H\033[2J\033[3J" +
+                         model::kUsage);
+}
+
+TEST(Pipcast, AFailedWriteEndsWithStatusTwoAndOneLine) {
+  for (const std::vector<std::string>& argv :
+       {std::vector<std::string>{"pipcast", "/D:6"}, {"pipcast"}, {"pipcast", "/N:10000"}}) {
+    const Outcome run = RunPipcast(argv, Target::kDevFull);
+    EXPECT_TRUE(run.Exited(2)) << argv.size() << " " << run.wait_status;
+    EXPECT_EQ(run.err, "pipcast: cannot write to standard output: No space left on device\n");
+  }
+}
+
+TEST(Pipcast, AClosedPipeEndsQuietly) {
+  const Outcome killed = RunPipcast({"pipcast", "/N:10000"}, Target::kClosedPipe);
+  EXPECT_TRUE(WIFSIGNALED(killed.wait_status) && WTERMSIG(killed.wait_status) == SIGPIPE)
+      << killed.wait_status;
+  EXPECT_EQ(killed.err, "");
+
+  const Outcome ignored = RunPipcast({"pipcast", "/N:10000"}, Target::kClosedPipe, true);
+  EXPECT_TRUE(ignored.Exited(2)) << ignored.wait_status;
+  EXPECT_EQ(ignored.err, "");
+}
+
+}  // namespace
