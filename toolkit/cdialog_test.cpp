@@ -52,7 +52,7 @@ class TestDlg : public tk::CDialog {
   int on = 0;
 
   std::string log;
-  bool raise_during_exchange = false;  // report an edit change from inside the exchange
+  int raises = 0;  // exchanges left that report an edit change and a click from inside
   int end_in_init = 0;                 // nonzero: end the dialog with it during initialisation
   std::vector<bool> exchanging_seen;
 
@@ -74,11 +74,13 @@ class TestDlg : public tk::CDialog {
  protected:
   void DoDataExchange(tk::CDataExchange* pDX) override {
     exchanging_seen.push_back(exchanging());
+    const bool raise = raises > 0;
+    if (raise) --raises;
     tk::DDX_Text(pDX, kEdit, edit);
-    if (raise_during_exchange) Dispatch(Event::Changed, kEdit);
+    if (raise) Dispatch(Event::Changed, kEdit);
     tk::DDX_Text(pDX, kBox, box);
     tk::DDX_Radio(pDX, kA, pick);
-    if (raise_during_exchange) Dispatch(Event::Clicked, kA);
+    if (raise) Dispatch(Event::Clicked, kA);
     tk::DDX_Check(pDX, kOn, on);
   }
   tk::BOOL OnInitDialog() override {
@@ -303,7 +305,7 @@ TEST_F(Attached, ChangeReportsRaisedByAPushReachNoHandler) {
 }
 
 TEST_F(Attached, NotificationsRaisedDuringAPullOrAPushAreDropped) {
-  dlg.raise_during_exchange = true;
+  dlg.raises = 2;
   dlg.exchanging_seen.clear();
   dlg.UpdateData(tk::TRUE);
   dlg.UpdateData(tk::FALSE);
