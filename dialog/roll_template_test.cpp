@@ -327,6 +327,38 @@ TEST(RollTemplate, KindsAndStylesOfTheInteractiveControls) {
   }
 }
 
+TEST(RollTemplate, FrameCaptionsAreAlignedAsLaidOut) {
+  enum Align { kDefault, kLeft, kCentre };
+  struct Case {
+    size_t index;  // template order: two frames have no id
+    const char* caption;
+    Align align;
+  } cases[] = {
+      {0, "Size:", kLeft},
+      {13, "Add to:", kLeft},
+      {25, "Number:", kCentre},
+      {38, "Multiply die size:", kDefault},
+      {40, "Multiply number of dice:", kCentre},
+      {42, "Your Parameters", kDefault},
+      {44, "Results", kLeft},
+      {50, "Add to:", kLeft},
+  };
+  size_t frames = 0;
+  for (const ControlTemplate& c : dlg::kRollDialog.controls)
+    frames += c.kind == ControlKind::GroupBox ? 1 : 0;
+  EXPECT_EQ(frames, std::size(cases));
+  for (const Case& c : cases) {
+    const ControlTemplate& r = dlg::kRollDialog.controls[c.index];
+    EXPECT_EQ(r.kind, ControlKind::GroupBox) << c.caption;
+    EXPECT_EQ(r.caption, c.caption) << c.index;
+    const Align got = (r.style & tk::kAlignLeft)     ? kLeft
+                      : (r.style & tk::kAlignCenter) ? kCentre
+                                                     : kDefault;
+    EXPECT_EQ(got, c.align) << c.caption;
+    EXPECT_FALSE((r.style & tk::kAlignLeft) && (r.style & tk::kAlignCenter)) << c.caption;
+  }
+}
+
 TEST(RollTemplate, PushButtonMnemonics) {
   struct Case {
     int id;

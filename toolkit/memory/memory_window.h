@@ -168,7 +168,7 @@ class MemoryPlatform : public Platform {
 
   // The user's session for the next DoModal.
   std::function<void(MemorySite&)> script;
-  // The site of the last dialog created (valid while its DoModal runs).
+  // The site of the last dialog created while its DoModal runs; nullptr once it is destroyed.
   MemorySite* last_site = nullptr;
 };
 
