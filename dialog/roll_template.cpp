@@ -1,6 +1,7 @@
 #include "dialog/roll_template.h"
 
-#include <string>
+#include <algorithm>
+#include <string_view>
 
 #include "dialog/resource.h"
 #include "engine/notice.h"
@@ -86,9 +87,23 @@ constexpr ControlTemplate VerticalCaption(int id, std::string_view n, std::strin
 
 }  // namespace
 
-// Built once at start-up from the title and the notice both programs share.
-const std::string kCaptionText = std::string("Pipdesk  v1.2     ") + dice::kMakerNotice;
-const std::string_view kDialogCaption = kCaptionText;
+namespace {
+
+constexpr std::string_view kTitle = "Pipdesk  v1.2     ";
+constexpr std::string_view kNotice = dice::kMakerNotice;
+
+// The title and the notice both programs share, joined at compile time so the caption is
+// ready before any code runs.
+constexpr std::array<char, kTitle.size() + kNotice.size()> kCaptionChars = [] {
+  std::array<char, kTitle.size() + kNotice.size()> joined{};
+  std::copy(kTitle.begin(), kTitle.end(), joined.begin());
+  std::copy(kNotice.begin(), kNotice.end(), joined.begin() + kTitle.size());
+  return joined;
+}();
+
+}  // namespace
+
+const std::string_view kDialogCaption(kCaptionChars.data(), kCaptionChars.size());
 
 // clang-format off
 const std::array<tk::ControlTemplate, 76> kRollControls = {{
