@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a temporary directory and checks it:
+#   deb_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION
+# The control fields name the package, version, section and maintainer; every file lies under
+# usr/ and the files are exactly those of EXPECTED_FILES; a dynamically linked program brings
+# a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins.
+set -euo pipefail
+cpack=$1 build=$2 expected=$3 version=$4
+fail() { echo "deb_test: $*" >&2; exit 1; }
+
+command -v dpkg-deb >/dev/null || { echo "deb_test: dpkg-deb is not installed, skipping"; exit 77; }
+command -v dpkg-shlibdeps >/dev/null || { echo "deb_test: dpkg-shlibdeps (dpkg-dev) is not installed, skipping"; exit 77; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+(cd "$build" && "$cpack" -G DEB -B "$tmp/out") >"$tmp/log" 2>&1 || {
+  cat "$tmp/log" >&2
+  fail "cpack failed"
+}
+arch=$(dpkg --print-architecture)
+deb=$tmp/out/pipdice_${version}_$arch.deb
+[ -f "$deb" ] || { ls "$tmp/out" >&2; fail "no pipdice_${version}_$arch.deb"; }
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = pipdice ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ -n "$(field Maintainer)" ] || fail "no Maintainer"
+[ -n "$(field Description)" ] || fail "no Description"
+depends=$(field Depends)
+
+# Contents: only under usr/, exactly the listed files, programs executable, data not.
+dpkg-deb -c "$deb" >"$tmp/contents"
+awk '{print $6}' "$tmp/contents" | grep -v -e '^\./$' -e '^\./usr/' && fail "files outside usr/"
+awk '$1 !~ /^d/ {sub(/^\.\/usr\//, "", $6); print $6}' "$tmp/contents" | LC_ALL=C sort >"$tmp/actual"
+LC_ALL=C sort "$expected" >"$tmp/expected"
+diff -u "$tmp/expected" "$tmp/actual" || fail "packaged files differ from the list (- expected, + packaged)"
+awk '$1 !~ /^d/ && $2 != "root/root" {print}' "$tmp/contents" | grep . && fail "files not owned by root"
+while read -r mode _ _ _ _ path; do
+  case $mode:$path in
+    d*) [ "$mode" = drwxr-xr-x ] || fail "$path has mode $mode" ;;
+    *:./usr/bin/*) [ "$mode" = -rwxr-xr-x ] || fail "$path has mode $mode" ;;
+    *) [ "$mode" = -rw-r--r-- ] || fail "$path has mode $mode" ;;
+  esac
+done <"$tmp/contents"
+
+# Dependencies of the programs in the package.
+dpkg-deb -x "$deb" "$tmp/root"
+for program in "$tmp"/root/usr/bin/*; do
+  [ -e "$program" ] || continue
+  if readelf -d "$program" | grep -q NEEDED; then
+    grep -qw libc6 <<<"$depends" || fail "$(basename "$program") is dynamic but Depends lacks libc6: $depends"
+  fi
+done
+if [ -e "$tmp/root/usr/bin/pipdesk" ]; then
+  for pkg in libqt6widgets6 qt6-qpa-plugins; do
+    grep -qw "$pkg" <<<"$depends" || fail "Depends lacks $pkg: $depends"
+  done
+fi
+echo "deb_test: $(basename "$deb") holds $(wc -l <"$tmp/actual") files; Depends: $depends"

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Checks the manual pages and dice.txt:
+#   docs_test.sh MAN_DIR DICE_TXT [PIPCAST]
+# Every page renders without a warning. With PIPCAST given, the usage screen that the program
+# really writes stands in dice.txt line for line, and its two limit messages stand in dice.txt
+# and in pipcast.1, so the documents cannot drift from the program.
+set -euo pipefail
+man_dir=$1 dice_txt=$2 pipcast=${3:-}
+fail() { echo "docs_test: $*" >&2; exit 1; }
+
+command -v groff >/dev/null || { echo "docs_test: groff is not installed, skipping"; exit 77; }
+for page in "$man_dir"/*.1; do
+  warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+  [ -z "$warnings" ] || fail "$(basename "$page") renders with warnings: $warnings"
+done
+
+[ -n "$pipcast" ] || { echo "docs_test: no pipcast built, checked the pages only"; exit 0; }
+
+# The usage screen, indented by four blanks in dice.txt; trailing blanks do not count.
+usage=$("$pipcast" </dev/null) && fail "pipcast without arguments exited with 0"
+trimmed_doc=$(sed 's/[[:space:]]*$//' "$dice_txt")
+while IFS= read -r line; do
+  line=${line%"${line##*[![:space:]]}"}
+  [ -z "$line" ] && continue
+  grep -qxF -- "    $line" <<<"$trimmed_doc" || fail "dice.txt lacks the usage line '$line'"
+done <<<"$usage"
+
+# The limit messages: the line after the title of a run with one refused switch.
+rendered=$(groff -man -Tutf8 -P-cbou "$man_dir/pipcast.1" 2>/dev/null)
+for args in "/D:1 /N:1" "/N:0 /D:4"; do
+  # shellcheck disable=SC2086
+  message=$("$pipcast" $args | sed -n 5p)
+  [ -n "$message" ] || fail "pipcast $args wrote no limit message"
+  grep -qxF -- "  $message" "$dice_txt" || fail "dice.txt lacks the message '$message'"
+  grep -qF -- "$message" <<<"$rendered" || fail "pipcast.1 lacks the message '$message'"
+done
+echo "docs_test: pages render cleanly, dice.txt and pipcast.1 match the program"
