@@ -15,6 +15,8 @@ using namespace dlg;
 
 namespace {
 
+// The multiplier text the panel starts with.
+constexpr const char* kDefaultMultiplier = "1";
 constexpr const char* kLimitCaption = "Oh Oh";
 constexpr const char* kCountLimitMessage =
     "Dice Number Multiplier must be between 1 and 250\n"
@@ -33,9 +35,9 @@ CRollDlg::CRollDlg(tk::CWnd* pParent) : tk::CDialog(kRollDialog, pParent) {
 CRollDlg::~CRollDlg() = default;
 
 void CRollDlg::SetDefaults() {
-  m_strSizeMult = "1";
-  m_strCountMult = "1";
-  m_strParams = panel::kDefaultParamsLine;
+  m_strSizeMult = tk::CString(kDefaultMultiplier);
+  m_strCountMult = tk::CString(kDefaultMultiplier);
+  m_strParams = tk::CString(panel::kDefaultParamsLine);
   m_strResults.clear();
   m_nRollAdd = 0;
   m_nDieAdd = 0;
