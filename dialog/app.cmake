@@ -1,0 +1,19 @@
+# CRollApp and the pipdesk program on Qt 6 Widgets.
+if(NOT PIP_DESK)
+  return()
+endif()
+
+# The application object lives in an object library so that its one static instance is
+# linked into the program whether or not main names it.
+add_library(roll_app OBJECT roll_app.cpp)
+target_include_directories(roll_app PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(roll_app PUBLIC panel dialog_shell dialog_resources dialog_template
+                                      toolkit_qt)
+
+add_executable(pipdesk main.cpp)
+target_link_libraries(pipdesk PRIVATE roll_app)
+
+# Screenshots of the panel: pipdesk_shots OUTDIR writes startup.png and rolled.png.
+add_executable(pipdesk_shots pipdesk_shots.cpp)
+target_link_libraries(pipdesk_shots PRIVATE panel dialog_shell dialog_resources toolkit_qt)
+

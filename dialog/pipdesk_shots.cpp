@@ -1,0 +1,74 @@
+// pipdesk_shots OUTDIR: opens the dice panel as pipdesk does and writes two pictures of its
+// window: OUTDIR/startup.png as it opens, and OUTDIR/rolled.png after every column and both
+// multiplier edits were switched on and 20 twenty-sided dice +2 each, +3 on the roll, were
+// rolled. Runs without a desktop (offscreen) unless QT_QPA_PLATFORM names another platform.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "dialog/icon.h"
+#include "dialog/resource.h"
+#include "panel/roll_dlg.h"
+#include "toolkit/icon.h"
+#include "toolkit/qt/qt_site.h"
+
+namespace {
+
+// Clicks control `id` as a person would with the mouse or the Space key.
+void Click(tk::qt::QtSite& site, int id) {
+  if (auto* button = qobject_cast<QAbstractButton*>(site.Widget(id))) button->click();
+}
+
+bool Save(tk::qt::QtSite& site, const QString& path) {
+  const bool ok = site.window()->grab().save(path, "PNG");
+  std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
+               path.toUtf8().constData());
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: pipdesk_shots OUTDIR\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+  if (!QDir().mkpath(out)) {
+    std::fprintf(stderr, "pipdesk_shots: cannot make the folder %s\n", argv[1]);
+    return 1;
+  }
+
+  tk::RegisterIcon(&dlg::kMainframeIcon);
+  int qt_argc = 1;
+  std::string name = "pipdesk_shots";
+  char* qt_argv[] = {name.data(), nullptr};
+  QApplication app(qt_argc, qt_argv);
+  tk::qt::QtPlatform platform;
+  tk::SetCurrentPlatform(&platform);
+
+  CRollDlg dlg;
+  bool ok = true;
+  QTimer::singleShot(0, [&] {
+    auto& site = *static_cast<tk::qt::QtSite*>(dlg.site());
+    ok = Save(site, out + "/startup.png") && ok;
+    for (int id : {dlg::IDC_SIZE_MULT_ON, dlg::IDC_COUNT_MULT_ON, dlg::IDC_DIE_ADD_COL_ON,
+                   dlg::IDC_ROLL_ADD_COL_ON})
+      Click(site, id);
+    Click(site, dlg::IDC_SIZE_FIRST + 8);      // "20"
+    Click(site, dlg::IDC_COUNT_FIRST + 11);    // "20"
+    Click(site, dlg::IDC_DIE_ADD_FIRST + 2);   // "2"
+    Click(site, dlg::IDC_ROLL_ADD_FIRST + 3);  // "3"
+    Click(site, dlg::IDC_ROLL);
+    ok = Save(site, out + "/rolled.png") && ok;
+    Click(site, dlg::IDCANCEL);
+  });
+  dlg.DoModal();
+  tk::SetCurrentPlatform(nullptr);
+  return ok ? 0 : 1;
+}

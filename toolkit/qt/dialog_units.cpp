@@ -1,0 +1,46 @@
+#include "toolkit/qt/dialog_units.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QString>
+
+namespace tk::qt {
+namespace {
+
+constexpr int kLetters = 52;
+
+int Scale(int units, int base, int divisor) {
+  // In 64 bits so that no template value can overflow on the way; the result is a pixel
+  // coordinate of a window and fits.
+  return static_cast<int>(int64_t{units} * base / divisor);
+}
+
+}  // namespace
+
+BaseUnits BaseUnitsFrom(int letters_advance, int height) {
+  return BaseUnits{(letters_advance + kLetters / 2) / kLetters, height};
+}
+
+BaseUnits BaseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int advance = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return BaseUnitsFrom(advance, metrics.height());
+}
+
+QRect ToPixels(const DlgRect& rect, BaseUnits base) {
+  return QRect(Scale(rect.x, base.x, 4), Scale(rect.y, base.y, 8), Scale(rect.cx, base.x, 4),
+               Scale(rect.cy, base.y, 8));
+}
+
+QFont TemplateFont(const DialogTemplate& tmpl) {
+  const QString face =
+      QString::fromUtf8(tmpl.font_face.data(), static_cast<qsizetype>(tmpl.font_face.size()));
+  QFont font = !face.isEmpty() && QFontDatabase::hasFamily(face)
+                   ? QFont(face)
+                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  if (tmpl.font_points > 0) font.setPointSize(tmpl.font_points);
+  return font;
+}
+
+}  // namespace tk::qt

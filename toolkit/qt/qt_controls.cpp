@@ -1,0 +1,328 @@
+#include "toolkit/qt/qt_controls.h"
+
+#include <qdrawutil.h>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTextDocument>
+
+#include <algorithm>
+
+#include "toolkit/qt/qt_text.h"
+
+namespace tk::qt {
+namespace {
+
+// --- controls, one per kind of widget ---
+
+class ButtonControl : public WidgetControl {
+ public:
+  ButtonControl(const ControlTemplate& row, QAbstractButton* button, ControlHost& host)
+      : WidgetControl(row, button, host), button_(button) {}
+  CString Text() const override { return ToCString(button_->text()); }
+  void SetText(const CString& text) override {
+    Quiet quiet(host());
+    button_->setText(ToQString(text));
+  }
+  bool Checked() const override { return button_->isCheckable() && button_->isChecked(); }
+  void SetChecked(bool checked) override {
+    if (!button_->isCheckable() || button_->isChecked() == checked) return;
+    Quiet quiet(host());
+    QButtonGroup* group = button_->group();
+    if (!checked && group && group->exclusive()) {
+      // An exclusive group keeps one button down by itself; the program may still clear it.
+      group->setExclusive(false);
+      button_->setChecked(false);
+      group->setExclusive(true);
+    } else {
+      button_->setChecked(checked);
+    }
+  }
+  QAbstractButton* button() const { return button_; }
+
+ private:
+  QAbstractButton* button_;
+};
+
+class LineEditControl : public WidgetControl {
+ public:
+  LineEditControl(const ControlTemplate& row, QLineEdit* edit, ControlHost& host)
+      : WidgetControl(row, edit, host), edit_(edit) {}
+  CString Text() const override { return ToCString(edit_->text()); }
+  void SetText(const CString& text) override {
+    Quiet quiet(host());
+    edit_->setText(ToQString(text));
+  }
+
+ private:
+  QLineEdit* edit_;
+};
+
+class TextBoxControl : public WidgetControl {
+ public:
+  TextBoxControl(const ControlTemplate& row, QPlainTextEdit* box, ControlHost& host)
+      : WidgetControl(row, box, host), box_(box) {}
+  CString Text() const override { return WidgetToPanel(box_->toPlainText()); }
+  void SetText(const CString& text) override {
+    Quiet quiet(host());
+    box_->setPlainText(PanelToWidget(text));
+  }
+
+ private:
+  QPlainTextEdit* box_;
+};
+
+class LabelControl : public WidgetControl {
+ public:
+  LabelControl(const ControlTemplate& row, QLabel* label, ControlHost& host)
+      : WidgetControl(row, label, host), label_(label) {}
+  CString Text() const override { return ToCString(label_->text()); }
+  void SetText(const CString& text) override { label_->setText(ToQString(text)); }
+
+ private:
+  QLabel* label_;
+};
+
+class GroupBoxControl : public WidgetControl {
+ public:
+  GroupBoxControl(const ControlTemplate& row, QGroupBox* box, ControlHost& host)
+      : WidgetControl(row, box, host), box_(box) {}
+  CString Text() const override { return ToCString(box_->title()); }
+  void SetText(const CString& text) override { box_->setTitle(ToQString(text)); }
+
+ private:
+  QGroupBox* box_;
+};
+
+// A multi-line edit that can keep the Return key from the dialog's default button.
+class TextBox : public QPlainTextEdit {
+ public:
+  TextBox(QWidget* parent, bool keeps_return)
+      : QPlainTextEdit(parent), keeps_return_(keeps_return) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && keeps_return_ && isReadOnly()) {
+      event->accept();
+      return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+  }
+
+ private:
+  bool keeps_return_;
+};
+
+// Reports a click of `button` under `id` unless the program itself is changing a control.
+void ReportClicks(QAbstractButton* button, int id, ControlHost& host) {
+  QObject::connect(button, &QAbstractButton::clicked, button, [&host, id] {
+    if (host.quiet == 0) host.Report(Event::Clicked, id);
+  });
+}
+
+// --- one builder per kind of control ---
+
+std::unique_ptr<WidgetControl> BuildGroupBox(const ControlTemplate& row, QWidget* parent,
+                                             ControlHost& host) {
+  auto* box = new FrameBox(ToQString(row.caption), parent);
+  if (row.style & kAlignCenter)
+    box->setAlignment(Qt::AlignHCenter);
+  else if (row.style & kAlignLeft)
+    box->setAlignment(Qt::AlignLeft);
+  // A frame is drawn around other controls and takes no clicks or focus of its own.
+  box->setAttribute(Qt::WA_TransparentForMouseEvents);
+  box->setFocusPolicy(Qt::NoFocus);
+  return std::make_unique<GroupBoxControl>(row, box, host);
+}
+
+std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, QWidget* parent,
+                                                ControlHost& host) {
+  const QString caption = ToQString(row.caption);
+  QAbstractButton* button = nullptr;
+  if (row.style & kPushLike) {
+    QPushButton* push = (row.ex_style & (kExClientEdge | kExDlgModalFrame))
+                            ? new FramedButton(caption, parent)
+                            : new QPushButton(caption, parent);
+    push->setCheckable(true);
+    push->setAutoDefault(false);
+    button = push;
+  } else {
+    button = new QRadioButton(caption, parent);
+  }
+  ReportClicks(button, row.id, host);
+  return std::make_unique<ButtonControl>(row, button, host);
+}
+
+std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, QWidget* parent,
+                                             ControlHost& host) {
+  auto* box = new QCheckBox(ToQString(row.caption), parent);
+  if (row.style & kLeftText) box->setLayoutDirection(Qt::RightToLeft);
+  ReportClicks(box, row.id, host);
+  return std::make_unique<ButtonControl>(row, box, host);
+}
+
+std::unique_ptr<WidgetControl> BuildPushButton(const ControlTemplate& row, QWidget* parent,
+                                               ControlHost& host) {
+  auto* button = new QPushButton(ToQString(row.caption), parent);
+  button->setAutoDefault((row.style & kDefPush) != 0);
+  ReportClicks(button, row.id, host);
+  return std::make_unique<ButtonControl>(row, button, host);
+}
+
+std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* parent,
+                                         ControlHost& host) {
+  const uint32_t s = row.style;
+  const int id = row.id;
+  if (s & kMultiLine) {
+    auto* box = new TextBox(parent, (s & kWantReturn) != 0);
+    box->setReadOnly((s & kReadOnly) != 0);
+    box->setFrameShape((s & kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
+    box->setLineWrapMode((s & (kAutoHScroll | kHScroll)) ? QPlainTextEdit::NoWrap
+                                                         : QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBarPolicy((s & kHScroll) ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy((s & kVScroll) ? Qt::ScrollBarAlwaysOn
+                                                   : Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    box->document()->setDocumentMargin(1);
+    if (s & kReadOnly) {
+      // A read-only edit sits on the dialog's surface; the text can still be selected and
+      // scrolled from the keyboard.
+      QPalette palette = box->palette();
+      palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+      box->setPalette(palette);
+      box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    } else {
+      QObject::connect(box, &QPlainTextEdit::textChanged, box, [&host, id] {
+        if (host.quiet == 0) host.Report(Event::Changed, id);
+      });
+    }
+    return std::make_unique<TextBoxControl>(row, box, host);
+  }
+  auto* edit = new QLineEdit(parent);
+  edit->setFrame((s & kBorder) != 0);
+  edit->setReadOnly((s & kReadOnly) != 0);
+  if (s & kNumber) {
+    // Typed and pasted input alike: a change that would leave anything but digits is refused.
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+  }
+  QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, id] {
+    if (host.quiet == 0) host.Report(Event::Changed, id);
+  });
+  return std::make_unique<LineEditControl>(row, edit, host);
+}
+
+std::unique_ptr<WidgetControl> BuildStatic(const ControlTemplate& row, QWidget* parent,
+                                           ControlHost& host) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(ToQString(row.caption));
+  label->setAlignment(((row.style & kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                      Qt::AlignTop);
+  label->setWordWrap(true);
+  label->setFocusPolicy(Qt::NoFocus);
+  return std::make_unique<LabelControl>(row, label, host);
+}
+
+}  // namespace
+
+bool WidgetControl::Visible() const {
+  return !widget_->isHidden();
+}
+
+void WidgetControl::SetVisible(bool visible) {
+  Quiet quiet(*host_);
+  widget_->setVisible(visible);
+}
+
+bool WidgetControl::Enabled() const {
+  return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void WidgetControl::SetEnabled(bool enabled) {
+  Quiet quiet(*host_);
+  widget_->setEnabled(enabled);
+}
+
+void FramedButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect outer = rect();
+  option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+  painter.drawControl(QStyle::CE_PushButton, option);
+  qDrawWinPanel(&painter, outer, palette(), /*sunken=*/false);
+  qDrawWinPanel(&painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+  // An etched line: a dark edge with a light one inside it.
+  qDrawShadeRect(&painter, frame, palette(), /*sunken=*/true, /*lineWidth=*/1);
+  const QString caption = title();
+  if (caption.isEmpty()) return;
+  const int inset = metrics.averageCharWidth();
+  const int gap = metrics.averageCharWidth() / 2;
+  const int text_width = std::min(metrics.horizontalAdvance(caption), width() - 2 * inset);
+  const int left = (alignment() & Qt::AlignHCenter) ? (width() - text_width) / 2
+                   : (alignment() & Qt::AlignRight) ? width() - inset - text_width
+                                                    : inset;
+  const QRect text(left, 0, text_width, metrics.height());
+  painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().brush(QPalette::Window));
+  style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        palette(), isEnabled(), caption, QPalette::WindowText);
+}
+
+std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t index,
+                                            QWidget* parent, BaseUnits base, ControlHost& host) {
+  const ControlTemplate& row = tmpl.controls[index];
+  std::unique_ptr<WidgetControl> control;
+  switch (row.kind) {
+    case ControlKind::GroupBox:
+      control = BuildGroupBox(row, parent, host);
+      break;
+    case ControlKind::RadioButton:
+      control = BuildRadioButton(row, parent, host);
+      break;
+    case ControlKind::CheckBox:
+      control = BuildCheckBox(row, parent, host);
+      break;
+    case ControlKind::PushButton:
+      control = BuildPushButton(row, parent, host);
+      break;
+    case ControlKind::Edit:
+      control = BuildEdit(row, parent, host);
+      break;
+    case ControlKind::Static:
+      control = BuildStatic(row, parent, host);
+      break;
+  }
+  QWidget* widget = control->widget();
+  widget->setGeometry(ToPixels(row.rect, base));
+  widget->setObjectName(ToQString(row.name));
+  widget->setAccessibleName(AccessibleNameOf(tmpl, index));
+  if (widget->focusPolicy() != Qt::NoFocus)
+    widget->setFocusPolicy((row.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
+  return control;
+}
+
+void JoinGroup(WidgetControl& control, QButtonGroup* group) {
+  if (auto* button = qobject_cast<QAbstractButton*>(control.widget()))
+    group->addButton(button, control.Row().id);
+}
+
+}  // namespace tk::qt

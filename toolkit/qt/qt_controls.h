@@ -1,0 +1,106 @@
+// The controls of a dialog realised as Qt widgets, one builder per kind of control, each
+// building its widget from one template row. The widgets report only what a person does
+// (clicks, typing); values set by the program raise no report.
+#pragma once
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QWidget>
+#include <memory>
+
+#include "toolkit/control.h"
+#include "toolkit/message_map.h"
+#include "toolkit/qt/dialog_units.h"
+#include "toolkit/template.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace tk::qt {
+
+// Where the widgets' user events go. While `quiet` is above 0 the program itself is changing
+// a control, and nothing is reported.
+class ControlHost {
+ public:
+  virtual ~ControlHost() = default;
+  // Hands a user event on to the dialog.
+  virtual void Report(Event event, int id) = 0;
+  int quiet = 0;
+};
+
+// A control realised by one widget. Visible and Enabled are the control's own flags: a child
+// of a window not yet shown is still "visible" unless it was hidden.
+class WidgetControl : public Control {
+ public:
+  WidgetControl(const ControlTemplate& row, QWidget* widget, ControlHost& host)
+      : row_(&row), widget_(widget), host_(&host) {}
+
+  const ControlTemplate& Row() const override { return *row_; }
+  CString Text() const override { return CString(); }
+  void SetText(const CString&) override {}
+  bool Checked() const override { return false; }
+  void SetChecked(bool) override {}
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+
+  // The widget that shows this control.
+  QWidget* widget() const { return widget_; }
+
+ protected:
+  // Holds the host's reports back while the program changes the widget.
+  class Quiet {
+   public:
+    explicit Quiet(ControlHost& host) : host_(host) { ++host_.quiet; }
+    ~Quiet() { --host_.quiet; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+   private:
+    ControlHost& host_;
+  };
+  ControlHost& host() const { return *host_; }
+
+ private:
+  const ControlTemplate* row_;
+  QWidget* widget_;
+  ControlHost* host_;
+};
+
+// A push-like radio button with a double border, an outer raised and an inner sunken edge,
+// around its face; it stays down while selected.
+class FramedButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  // Pixels of border on each side: two for each edge.
+  static constexpr int kBorder = 4;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A group box drawn as a frame whose top edge runs through the middle of its caption, the
+// caption cut into the line at the left, centred or (by the style's default) at the left.
+// Other controls lie over it as its siblings, so it holds no layout of its own.
+class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Builds the widget for `row` as a child of `parent` at the pixel rectangle that `base` gives,
+// with the control's accessible name and object name; returns its control.
+std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t index,
+                                            QWidget* parent, BaseUnits base, ControlHost& host);
+
+// A radio button's control joins `group`: checks move inside it, and a check can be taken
+// back by the program although the group is exclusive.
+void JoinGroup(WidgetControl& control, QButtonGroup* group);
+
+}  // namespace tk::qt

@@ -1,0 +1,113 @@
+// The window layer realised on Qt 6 Widgets: a dialog window built from its template, its
+// controls as widgets, modal running, message boxes, icons and the minimised picture.
+//
+// Every user action reaches the dialog through CDialog::Dispatch: clicks as Event::Clicked,
+// typing into an edit as Event::Changed, Esc and the window's close button as the cancel
+// command (Event::Command, IDCANCEL), F1 as the help command (Event::Command, ID_HELP), and
+// painting as Event::Paint.
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QIcon>
+#include <memory>
+#include <vector>
+
+#include "toolkit/cdialog.h"
+#include "toolkit/qt/dialog_units.h"
+#include "toolkit/qt/qt_controls.h"
+#include "toolkit/site.h"
+
+class QButtonGroup;
+class QPainter;
+
+namespace tk::qt {
+
+class QtSite;
+
+// The top-level window of one dialog. Esc and the close button ask the dialog's cancel
+// command instead of closing by themselves.
+class DialogWindow : public QDialog {
+ public:
+  DialogWindow(QtSite& site, Qt::WindowFlags flags);
+  void reject() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  QtSite& site_;
+};
+
+// One dialog realised as Qt widgets.
+class QtSite : public DialogSite, public ControlHost {
+ public:
+  QtSite(const DialogTemplate& tmpl, CDialog& dialog);
+  ~QtSite() override;
+  QtSite(const QtSite&) = delete;
+  QtSite& operator=(const QtSite&) = delete;
+
+  // The window, and the widget of the control with `id` (nullptr when there is none).
+  DialogWindow* window() const { return window_.get(); }
+  QWidget* Widget(int id) const;
+  // The widget of the control at template index `index`.
+  QWidget* WidgetAt(size_t index) const { return controls_[index]->widget(); }
+  // The exclusive button group that holds the radio button `id`, or nullptr.
+  QButtonGroup* GroupOf(int id) const;
+  // The font the window uses and the base units taken from it.
+  const QFont& font() const { return font_; }
+  BaseUnits base_units() const { return base_; }
+  // The window icon made from the large and the small icon.
+  QIcon window_icon() const;
+
+  // ControlHost: hands a user event to the dialog, unless the window has ended.
+  void Report(Event event, int id) override;
+
+  // DialogSite
+  const DialogTemplate& Template() const override { return *template_; }
+  Control& At(size_t index) override { return *controls_[index]; }
+  int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
+  int RunModal() override;
+  void EndModal(int code) override;
+  void SetIcon(HICON icon, int which) override;
+  bool IsIconic() const override;
+  PixelSize ClientSize() const override;
+  PixelSize SystemIconSize() const override;
+  void EraseIconBackground() override;
+  void DrawIcon(int x, int y, HICON icon) override;
+  void DefaultPaint() override {}
+
+ private:
+  friend class DialogWindow;
+  class IconLayer;
+  // Runs one routed paint on `surface`; painting calls draw on it while this runs.
+  void Paint(QWidget* surface);
+  void MinimizedChanged();
+  QPainter* Painter();
+
+  const DialogTemplate* template_;
+  CDialog* dialog_;
+  QFont font_;
+  BaseUnits base_;
+  std::unique_ptr<DialogWindow> window_;
+  std::vector<std::unique_ptr<WidgetControl>> controls_;
+  std::vector<QButtonGroup*> groups_;  // owned by the window
+  QWidget* icon_layer_ = nullptr;      // covers the controls while minimised
+  HICON big_icon_ = nullptr;
+  HICON small_icon_ = nullptr;
+  QWidget* paint_surface_ = nullptr;
+  std::unique_ptr<QPainter> painter_;
+  bool running_ = false;
+  bool ended_ = false;
+  int end_code_ = 0;
+};
+
+// Dialogs as Qt windows. Needs a QApplication; without one no window can be made and
+// CreateSite gives nullptr.
+class QtPlatform : public Platform {
+ public:
+  std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override;
+};
+
+}  // namespace tk::qt
