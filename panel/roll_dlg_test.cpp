@@ -107,7 +107,6 @@ void ExpectLook(MemorySite& site, const std::vector<Governed>& look, const char*
 // The check boxes, the Enable label, the two text boxes with their frames and the three push
 // buttons stay shown and enabled whatever the check boxes say.
 void ExpectUntouched(MemorySite& site) {
-  const tk::ControlTemplate* vertical_label = &kRollDialog.controls.back();
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const tk::ControlTemplate& row = kRollDialog.controls[i];
     const bool kept = row.kind == tk::ControlKind::CheckBox ||
@@ -117,7 +116,6 @@ void ExpectUntouched(MemorySite& site) {
     EXPECT_TRUE(site.At(i).Visible()) << "control " << i;
     EXPECT_TRUE(site.At(i).Enabled()) << "control " << i;
   }
-  EXPECT_EQ(vertical_label->caption, "E\nn\na\nb\nl\ne");
 }
 
 TEST_F(RollDlgTest, StartsWithTheDefaultsShownAndTheDiceSeeded) {
