@@ -69,7 +69,12 @@ inline std::vector<CommandLineCase> CommandLineCases() {
 // One line naming a case in failure messages: "[pipcast] [/D:1] [/N:3]".
 inline std::string Describe(const CommandLineCase& c) {
   std::string s;
-  for (const std::string& a : c.argv) s += (s.empty() ? "" : " ") + ("[" + a.substr(0, 40) + "]");
+  for (const std::string& a : c.argv) {
+    if (!s.empty()) s += ' ';
+    s += '[';
+    s.append(a, 0, 40);
+    s += ']';
+  }
   return s;
 }
 

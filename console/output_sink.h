@@ -17,7 +17,7 @@ class OutputSink {
   using Drain = int (*)(void* context, const char* data, size_t size);
 
   // Characters any one Reserve may ask for; the buffer must hold at least this many.
-  static constexpr size_t kMaxReserve = 64;
+  static constexpr size_t kMaxReserve = 256;
 
   // Collects into `buffer` (`capacity` >= kMaxReserve characters) and drains to `drain`.
   OutputSink(char* buffer, size_t capacity, Drain drain, void* context);

@@ -58,12 +58,13 @@ class FailingSink : public ::testing::Test {
 };
 
 TEST_F(FailingSink, KeepsTheFirstFailureAndDropsEverythingAfterIt) {
+  constexpr size_t kFull = console::OutputSink::kMaxReserve;
   SetUpDrain(1, ENOSPC);
-  out_.Write(std::string(64, 'a'));
-  out_.Write(std::string(64, 'b'));  // the first piece drains, the second fails
-  out_.Write(std::string(200, 'c'));
+  out_.Write(std::string(kFull, 'a'));
+  out_.Write(std::string(kFull, 'b'));  // the first piece drains, the second fails
+  out_.Write(std::string(3 * kFull, 'c'));
   out_.Flush();
-  EXPECT_EQ(g_drained, std::vector<std::string>{std::string(64, 'a')});
+  EXPECT_EQ(g_drained, std::vector<std::string>{std::string(kFull, 'a')});
   EXPECT_EQ(out_.error(), ENOSPC);
 }
 

@@ -12,99 +12,102 @@ namespace {
 // The rolled dice of this run; slots from the dice count on are never read.
 int g_results[kResultSlots];
 
-// "00" to "99", two characters each.
-constexpr struct DigitPairs {
-  char text[200];
-  constexpr DigitPairs() : text() {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = static_cast<char>('0' + i / 10);
-      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+// The "%3d" renderings of every face a die can show, 0 to 10000: eight bytes each, so one
+// copy moves a whole rendering, with its length in the last byte.
+constexpr int kCellMax = 10000;
+struct Cell {
+  char text[7] = {};
+  char length = 0;
+};
+constexpr struct Cells {
+  Cell cell[kCellMax + 1];
+  constexpr Cells() : cell() {
+    for (int v = 0; v <= kCellMax; ++v) {
+      const int length = v < 1000 ? 3 : v < 10000 ? 4 : 5;
+      int rest = v;
+      for (int k = length - 1; k >= 0; --k) {
+        const bool blank = rest == 0 && k < length - 1;
+        cell[v].text[k] = blank ? ' ' : static_cast<char>('0' + rest % 10);
+        rest /= 10;
+      }
+      cell[v].length = static_cast<char>(length);
     }
   }
-} kPairs;
+} kCells;
 
-char* PutPair(char* p, unsigned v) {
-  memcpy(p, kPairs.text + 2 * v, 2);
-  return p + 2;
-}
-
-// Writes `v` as "%3d" would and returns the end. Dice faces up to 99999 take the short way.
+// Writes `v` as "%3d" would and returns the end; a face from the table leaves up to five
+// bytes of scratch after the end.
 char* PutPadded3(char* p, int v) {
-  auto u = static_cast<unsigned>(v);
-  if (u < 10) {
-    p[0] = ' ';
-    p[1] = ' ';
-    p[2] = static_cast<char>('0' + u);
-    return p + 3;
-  }
-  if (u < 100) {
-    *p++ = ' ';
-    return PutPair(p, u);
-  }
-  if (u < 1000) {
-    *p++ = static_cast<char>('0' + u / 100);
-    return PutPair(p, u % 100);
-  }
-  if (u < 100000) {
-    if (u >= 10000) {
-      *p++ = static_cast<char>('0' + u / 10000);
-      u %= 10000;
-    }
-    p = PutPair(p, u / 100);
-    return PutPair(p, u % 100);
+  if (static_cast<unsigned>(v) <= kCellMax) {
+    const Cell& c = kCells.cell[v];
+    memcpy(p, &c, sizeof c);
+    return p + c.length;
   }
   return p + text::FormatInt(p, v, 3);
 }
 
-// Room one listed value may need: "-2147483648" and a separator or two.
-constexpr size_t kValueRoom = 16;
-static_assert(kValueRoom <= OutputSink::kMaxReserve);
+// Room one line of a listing needs at most: six values as FormatInt may write them, and
+// their separators.
+constexpr size_t kLineRoom = 6 * (text::kMaxIntChars + 2);
+static_assert(kLineRoom <= OutputSink::kMaxReserve);
 
-// Lays values out six to a line, counting the commas written on the current line.
-class Listing {
- public:
-  explicit Listing(OutputSink& out) : out_(out) {}
-
-  // Writes one value and what follows it; `last` marks the listing's final value.
-  void Put(int value, bool last) {
-    char* p = PutPadded3(out_.Reserve(kValueRoom), value);
-    if (column_ > 4) {
-      *p++ = '\n';
-      column_ = 0;
-    } else {
-      if (!last) {
+// Writes `k` values as one line of a listing: a full line of six ends with a line feed; a
+// shorter line is the listing's last, and its last value gets a blank only as the 4th.
+void PutLine(OutputSink& out, const int* v, int k) {
+  char* p = out.Reserve(kLineRoom);
+  if (k == 6) {
+    p = PutPadded3(p, v[0]);
+    *p++ = ',';
+    p = PutPadded3(p, v[1]);
+    *p++ = ',';
+    p = PutPadded3(p, v[2]);
+    memcpy(p, ", ", 2);
+    p += 2;
+    p = PutPadded3(p, v[3]);
+    *p++ = ',';
+    p = PutPadded3(p, v[4]);
+    *p++ = ',';
+    p = PutPadded3(p, v[5]);
+    *p++ = '\n';
+  } else {
+    for (int place = 0; place < k; ++place) {
+      p = PutPadded3(p, v[place]);
+      if (place + 1 < k) {
         *p++ = ',';
-        ++column_;
+        if (place == 2) *p++ = ' ';
+      } else if (place == 3) {
+        *p++ = ' ';
       }
-      if (column_ == 3) *p++ = ' ';
     }
-    out_.Commit(p);
   }
-
- private:
-  OutputSink& out_;
-  int column_ = 0;
-};
+  out.Commit(p);
+}
 
 }  // namespace
 
+// The steps are those of the plain form: for each i from gap on, v = values[i] moves down
+// past every larger value gap apart. A value already in place is not stored again.
 void ShellSort(int* values, int n) {
   for (int gap = n / 2; gap > 0; gap /= 2) {
-    for (int i = gap; i < n; ++i) {
-      const int v = values[i];
-      int j = i;
-      while (j >= gap && v < values[j - gap]) {
-        values[j] = values[j - gap];
-        j -= gap;
-      }
-      values[j] = v;
+    int* const first = values + gap;  // the lowest slot with a neighbour gap below it
+    int* const end = values + n;
+    for (int* p = first; p != end; ++p) {
+      const int v = *p;
+      if (!(v < p[-gap])) continue;
+      int* q = p;
+      do {
+        *q = q[-gap];
+        q -= gap;
+      } while (q >= first && v < q[-gap]);
+      *q = v;
     }
   }
 }
 
+// Six values to a line: a comma after each but the 3rd (comma and blank) and the 6th (line
+// feed); the listing's last value gets no comma.
 void WriteListing(OutputSink& out, const int* values, int n) {
-  Listing listing(out);
-  for (int i = 0; i < n; ++i) listing.Put(values[i], i == n - 1);
+  for (int i = 0; i < n; i += 6) PutLine(out, values + i, n - i < 6 ? n - i : 6);
 }
 
 void WriteReport(OutputSink& out, int count, int size, DieFunction die) {
@@ -116,10 +119,10 @@ void WriteReport(OutputSink& out, int count, int size, DieFunction die) {
   out.Write(" sided\n");
 
   out.Write("\n\nUnsorted: \n");
-  Listing unsorted(out);
-  for (int i = 0; i < count; ++i) {
-    g_results[i] = die(size);
-    unsorted.Put(g_results[i], i == count - 1);
+  for (int i = 0; i < count; i += 6) {
+    const int k = count - i < 6 ? count - i : 6;
+    for (int j = i; j < i + k; ++j) g_results[j] = die(size);
+    PutLine(out, g_results + i, k);
   }
 
   out.Write("\n\nSorted: \n");
