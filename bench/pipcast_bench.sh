@@ -37,9 +37,9 @@ echo "== instructions (valgrind --tool=callgrind $pipcast /D:10000 /N:10000)"
 valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" \
   "$pipcast" /D:10000 /N:10000 >/dev/null 2>"$work/callgrind.log"
 total=$(callgrind_annotate "$work/callgrind.out" |
-  awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+  awk '/PROGRAM TOTALS/ && !n++ { gsub(",", "", $1); print $1 }')
 spin=$(callgrind_annotate --inclusive=yes --threshold=100 "$work/callgrind.out" |
-  awk '/dice::WaitTicks/ { gsub(",", "", $1); print $1; exit }')
+  awk '/dice::WaitTicks/ && !n++ { gsub(",", "", $1); print $1 }')
 spin=${spin:-0}
 echo "total:                 $total"
 echo "in WaitTicks:          $spin"
