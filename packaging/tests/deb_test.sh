@@ -3,7 +3,8 @@
 #   deb_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION
 # The control fields name the package, version, section and maintainer; every file lies under
 # usr/ and the files are exactly those of EXPECTED_FILES; a dynamically linked program brings
-# a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins.
+# a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins; dpkg installs
+# and removes it cleanly.
 set -euo pipefail
 cpack=$1 build=$2 expected=$3 version=$4
 fail() { echo "deb_test: $*" >&2; exit 1; }
@@ -58,4 +59,17 @@ if [ -e "$tmp/root/usr/bin/pipdesk" ]; then
     grep -qw "$pkg" <<<"$depends" || fail "Depends lacks $pkg: $depends"
   done
 fi
+# dpkg installs the package into a private root and removes it again without a trace.
+# (Dependencies and the icon and menu triggers belong to the real system and are not run.)
+root=$tmp/dpkg-root
+mkdir -p "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/info"
+touch "$root/var/lib/dpkg/status"
+dpkg_root=(dpkg --root="$root" --force-not-root --force-script-chrootless)
+"${dpkg_root[@]}" --force-depends -i "$deb" >"$tmp/log" 2>&1 || { cat "$tmp/log" >&2; fail "dpkg -i failed"; }
+(cd "$root/usr" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) | diff -u "$tmp/expected" - ||
+  fail "dpkg installed other files than the list"
+"${dpkg_root[@]}" -r pipdice >"$tmp/log" 2>&1 || { cat "$tmp/log" >&2; fail "dpkg -r failed"; }
+left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/*')
+[ -z "$left" ] || fail "removing the package left: $left"
+
 echo "deb_test: $(basename "$deb") holds $(wc -l <"$tmp/actual") files; Depends: $depends"
