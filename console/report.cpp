@@ -85,9 +85,30 @@ void PutLine(OutputSink& out, const int* v, int k) {
 
 }  // namespace
 
-// The steps are those of the plain form: for each i from gap on, v = values[i] moves down
-// past every larger value gap apart. A value already in place is not stored again.
-void ShellSort(int* values, int n) {
+namespace {
+
+// Dice show faces 0..kCellMax, so a count per face lists them in ascending order in two
+// linear passes. The counts are back at zero after every use.
+int g_face_counts[kCellMax + 1];
+
+bool AllFaces(const int* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned>(values[i]) > kCellMax) return false;
+  return true;
+}
+
+void CountingSortFaces(int* values, int n) {
+  for (int i = 0; i < n; ++i) ++g_face_counts[values[i]];
+  int* out = values;
+  for (int face = 0; face <= kCellMax; ++face) {
+    for (int c = g_face_counts[face]; c > 0; --c) *out++ = face;
+    g_face_counts[face] = 0;
+  }
+}
+
+// For each i from gap on, v = values[i] moves down past every larger value gap apart. A value
+// already in place is not stored again.
+void GapInsertionSort(int* values, int n) {
   for (int gap = n / 2; gap > 0; gap /= 2) {
     int* const first = values + gap;  // the lowest slot with a neighbour gap below it
     int* const end = values + n;
@@ -101,6 +122,19 @@ void ShellSort(int* values, int n) {
       } while (q >= first && v < q[-gap]);
       *q = v;
     }
+  }
+}
+
+}  // namespace
+
+// Ints sort into one order only, so the faster way is taken whenever it applies: the values
+// of a roll are faces and are counted; any other array takes the halving-gap insertion sort.
+void ShellSort(int* values, int n) {
+  if (n < 2) return;
+  if (AllFaces(values, n)) {
+    CountingSortFaces(values, n);
+  } else {
+    GapInsertionSort(values, n);
   }
 }
 

@@ -11,8 +11,9 @@ inline constexpr int kResultSlots = 10000;
 // One die of `sides` faces, 1..sides; dice::RollDie in the program.
 using DieFunction = int (*)(int sides);
 
-// Sorts the first `n` values ascending in place, by insertion over halving gaps (n/2, n/4,
-// ..., 1). Nothing happens for n < 2.
+// Sorts the first `n` values ascending in place. Faces 0..10000 are counted in two linear
+// passes; other values are sorted by insertion over halving gaps (n/2, n/4, ..., 1). Nothing
+// happens for n < 2.
 void ShellSort(int* values, int n);
 
 // Writes `n` values in the listing layout: each "%3d", six to a line, a comma after the 1st,

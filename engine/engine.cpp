@@ -10,8 +10,15 @@ namespace {
 uint32_t g_state = 1;
 
 using Steady = std::chrono::steady_clock;
-// Read during static initialisation, so clock() counts from program start.
-const Steady::time_point g_start = Steady::now();
+
+// The start of the millisecond in which the program started, read during static
+// initialisation: clock() counts whole milliseconds from there and ticks in step with the
+// machine's own millisecond grid, so the seed's one-tick wait lasts what remains of the
+// current millisecond instead of a whole one.
+Steady::time_point StartOfThisMillisecond() {
+  return std::chrono::floor<std::chrono::milliseconds>(Steady::now());
+}
+const Steady::time_point g_start = StartOfThisMillisecond();
 
 int32_t SteadyMillisSinceStart() {
   auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - g_start);

@@ -32,10 +32,13 @@ tk::DialogTemplate Dialog(const std::vector<tk::ControlTemplate>& rows) {
 std::string Describe(const std::vector<tk::RadioGroup>& groups) {
   std::string out;
   for (const tk::RadioGroup& g : groups) {
-    out += std::to_string(g.start) + ":";
-    for (size_t i = 0; i < g.buttons.size(); ++i)
-      out += (i ? "," : "") + std::to_string(g.buttons[i]);
-    out += ";";
+    out += std::to_string(g.start);
+    out += ':';
+    for (size_t i = 0; i < g.buttons.size(); ++i) {
+      if (i) out += ',';
+      out += std::to_string(g.buttons[i]);
+    }
+    out += ';';
   }
   return out;
 }
