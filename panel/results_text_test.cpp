@@ -2,23 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "panel/panel_test_support.h"
+
 #include <string>
 #include <vector>
 
 namespace panel {
 namespace {
 
-// Joins lines with the panel's line break; the last line gets none.
-std::string Lines(std::initializer_list<const char*> lines) {
-  std::string out;
-  bool first = true;
-  for (const char* line : lines) {
-    if (!first) out += "\r\r\n";
-    out += line;
-    first = false;
-  }
-  return out;
-}
+using panel_test::Lines;
 
 TEST(ResultsText, WorkedRolls) {
   struct Case {

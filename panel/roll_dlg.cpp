@@ -1,6 +1,7 @@
 #include "panel/roll_dlg.h"
 
 #include <algorithm>
+#include <array>
 
 #include "dialog/resource.h"
 #include "dialog/roll_template.h"
@@ -136,41 +137,55 @@ void CRollDlg::Enable(int id, bool on) {
   if (tk::CWnd* item = GetDlgItem(id)) item->EnableWindow(on ? tk::TRUE : tk::FALSE);
 }
 
+namespace {
+
+// One column visibility rule: the flag it follows, the controls it shows or hides (a run of
+// ids, then up to two more) and the controls it enables or disables. 0 marks an unused slot.
+struct ColumnRule {
+  int CRollDlg::*flag;
+  int first_shown, last_shown;
+  std::array<int, 2> more_shown;
+  std::array<int, 2> enabled;
+};
+
+// In the order they are applied: the per-roll column's rule comes before the per-die one's.
+constexpr ColumnRule kColumnRules[] = {
+    {&CRollDlg::m_bSizeMult, IDC_SIZE_MULT, IDC_SIZE_MULT, {0, 0}, {IDC_SIZE_MULT_FRAME, 0}},
+    {&CRollDlg::m_bCountMult, IDC_COUNT_MULT, IDC_COUNT_MULT, {0, 0}, {IDC_COUNT_MULT_FRAME, 0}},
+    {&CRollDlg::m_bSizeCol,
+     IDC_SIZE_FIRST,
+     IDC_SIZE_LAST,
+     {0, 0},
+     {IDC_SIZE_FRAME, IDC_SIZE_CAPTION}},
+    {&CRollDlg::m_bCountCol,
+     IDC_COUNT_FIRST,
+     IDC_COUNT_LAST,
+     {0, 0},
+     {IDC_COUNT_FRAME, IDC_COUNT_CAPTION}},
+    {&CRollDlg::m_bRollAddCol,
+     IDC_ROLL_ADD_FIRST,
+     IDC_ROLL_ADD_LAST,
+     {IDC_ROLL_PLUS, IDC_ROLL_MINUS},
+     {IDC_ROLL_ADD_FRAME, IDC_ROLL_ADD_CAPTION}},
+    {&CRollDlg::m_bDieAddCol,
+     IDC_DIE_ADD_FIRST,
+     IDC_DIE_ADD_LAST,
+     {IDC_DIE_PLUS, IDC_DIE_MINUS},
+     {IDC_DIE_ADD_FRAME, IDC_DIE_ADD_CAPTION}},
+};
+
+}  // namespace
+
 void CRollDlg::OnColumnToggle() {
   UpdateData(tk::TRUE);
-  // Each rule first shows or hides its controls, then enables or disables its frame and caption.
-  // The per-roll column's rule runs before the per-die column's.
-  const bool size_mult = m_bSizeMult == 1;
-  Show(IDC_SIZE_MULT, size_mult);
-  Enable(IDC_SIZE_MULT_FRAME, size_mult);
-
-  const bool count_mult = m_bCountMult == 1;
-  Show(IDC_COUNT_MULT, count_mult);
-  Enable(IDC_COUNT_MULT_FRAME, count_mult);
-
-  const bool size_col = m_bSizeCol == 1;
-  ShowRange(IDC_SIZE_FIRST, IDC_SIZE_LAST, size_col);
-  Enable(IDC_SIZE_FRAME, size_col);
-  Enable(IDC_SIZE_CAPTION, size_col);
-
-  const bool count_col = m_bCountCol == 1;
-  ShowRange(IDC_COUNT_FIRST, IDC_COUNT_LAST, count_col);
-  Enable(IDC_COUNT_FRAME, count_col);
-  Enable(IDC_COUNT_CAPTION, count_col);
-
-  const bool roll_col = m_bRollAddCol == 1;
-  ShowRange(IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST, roll_col);
-  Show(IDC_ROLL_PLUS, roll_col);
-  Show(IDC_ROLL_MINUS, roll_col);
-  Enable(IDC_ROLL_ADD_FRAME, roll_col);
-  Enable(IDC_ROLL_ADD_CAPTION, roll_col);
-
-  const bool die_col = m_bDieAddCol == 1;
-  ShowRange(IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST, die_col);
-  Show(IDC_DIE_PLUS, die_col);
-  Show(IDC_DIE_MINUS, die_col);
-  Enable(IDC_DIE_ADD_FRAME, die_col);
-  Enable(IDC_DIE_ADD_CAPTION, die_col);
+  for (const ColumnRule& rule : kColumnRules) {
+    const bool on = this->*rule.flag == 1;
+    ShowRange(rule.first_shown, rule.last_shown, on);
+    for (int id : rule.more_shown)
+      if (id != 0) Show(id, on);
+    for (int id : rule.enabled)
+      if (id != 0) Enable(id, on);
+  }
   UpdateData(tk::FALSE);
 }
 
