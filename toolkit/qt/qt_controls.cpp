@@ -167,7 +167,12 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, QWid
 std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, QWidget* parent,
                                              ControlHost& host) {
   auto* box = new QCheckBox(ToQString(row.caption), parent);
-  if (row.style & kLeftText) box->setLayoutDirection(Qt::RightToLeft);
+  if (row.style & kLeftText) {
+    // The caption starts at the left edge and the box sits at the right edge, a narrow gap
+    // between them, so that "Enable" fits beside its box at the foot of a column.
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+  }
   ReportClicks(box, row.id, host);
   return std::make_unique<ButtonControl>(row, box, host);
 }
@@ -275,12 +280,15 @@ void FrameBox::paintEvent(QPaintEvent*) {
   qDrawShadeRect(&painter, frame, palette(), /*sunken=*/true, /*lineWidth=*/1);
   const QString caption = title();
   if (caption.isEmpty()) return;
-  const int inset = metrics.averageCharWidth();
+  // A left or right caption stands one character in from the corner; a centred one may use
+  // all the width between the frame's sides.
   const int gap = metrics.averageCharWidth() / 2;
-  const int text_width = std::min(metrics.horizontalAdvance(caption), width() - 2 * inset);
-  const int left = (alignment() & Qt::AlignHCenter) ? (width() - text_width) / 2
-                   : (alignment() & Qt::AlignRight) ? width() - inset - text_width
-                                                    : inset;
+  const bool centred = (alignment() & Qt::AlignHCenter) != 0;
+  const int margin = centred ? gap + 1 : metrics.averageCharWidth();
+  const int text_width = std::min(metrics.horizontalAdvance(caption), width() - 2 * margin);
+  const int left = centred                          ? (width() - text_width) / 2
+                   : (alignment() & Qt::AlignRight) ? width() - margin - text_width
+                                                    : margin;
   const QRect text(left, 0, text_width, metrics.height());
   painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().brush(QPalette::Window));
   style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,

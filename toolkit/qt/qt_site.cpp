@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
@@ -52,6 +53,10 @@ void DialogWindow::reject() {
   site_.Report(Event::Command, IDCANCEL);
 }
 
+bool DialogWindow::focusNextPrevChild(bool next) {
+  return site_.MoveFocus(next);
+}
+
 void DialogWindow::paintEvent(QPaintEvent*) {
   if (site_.icon_layer_ && site_.icon_layer_->isHidden()) site_.Paint(this);
 }
@@ -86,6 +91,7 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
     if (!(tmpl.controls[i].style & kTabStop) || widget->focusPolicy() == Qt::NoFocus) continue;
     if (previous) QWidget::setTabOrder(previous, widget);
     previous = widget;
+    tab_stops_.push_back(widget);
   }
 
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
@@ -196,6 +202,22 @@ void QtSite::Paint(QWidget* surface) {
   dialog_->Dispatch(Event::Paint, 0);
   painter_.reset();
   paint_surface_ = nullptr;
+}
+
+bool QtSite::MoveFocus(bool next) {
+  const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
+  if (count == 0) return false;
+  const auto found = std::find(tab_stops_.begin(), tab_stops_.end(), window_->focusWidget());
+  std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
+  for (std::ptrdiff_t step = 0; step < count; ++step) {
+    at = ((next ? at + 1 : at - 1) + count) % count;
+    QWidget* candidate = tab_stops_[static_cast<size_t>(at)];
+    if (candidate->isVisible() && candidate->isEnabled()) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
 }
 
 void QtSite::MinimizedChanged() {

@@ -33,6 +33,9 @@ class DialogWindow : public QDialog {
   void reject() override;
 
  protected:
+  // Tab and Shift+Tab move through the template's tab stops, every one of them: also each
+  // button of a radio group, which Qt alone would pass over unless it is the selected one.
+  bool focusNextPrevChild(bool next) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -84,6 +87,8 @@ class QtSite : public DialogSite, public ControlHost {
   // Runs one routed paint on `surface`; painting calls draw on it while this runs.
   void Paint(QWidget* surface);
   void MinimizedChanged();
+  // Gives the focus to the next (or previous) shown, enabled tab stop; false when none is.
+  bool MoveFocus(bool next);
   QPainter* Painter();
 
   const DialogTemplate* template_;
@@ -93,6 +98,7 @@ class QtSite : public DialogSite, public ControlHost {
   std::unique_ptr<DialogWindow> window_;
   std::vector<std::unique_ptr<WidgetControl>> controls_;
   std::vector<QButtonGroup*> groups_;  // owned by the window
+  std::vector<QWidget*> tab_stops_;    // in template order
   QWidget* icon_layer_ = nullptr;      // covers the controls while minimised
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
