@@ -17,3 +17,17 @@ target_link_libraries(pipdesk PRIVATE roll_app)
 add_executable(pipdesk_shots pipdesk_shots.cpp)
 target_link_libraries(pipdesk_shots PRIVATE panel dialog_shell dialog_resources toolkit_qt)
 
+
+pip_test(pipdesk_test
+         SOURCES ${PROJECT_SOURCE_DIR}/toolkit/qt/qt_test_main.cpp pipdesk_test.cpp
+         LIBS roll_app Qt6::Test)
+
+# Qt's own switches on the command line change nothing: with a platform and a style that do
+# not exist pipdesk still opens its window (offscreen) and is still running two seconds later.
+if(PIP_TESTS)
+  add_test(NAME pipdesk_ignores_its_command_line
+           COMMAND bash -c "timeout 2 \"$0\" -platform no-such-platform -style no-such-style; test $? -eq 124"
+                   $<TARGET_FILE:pipdesk>)
+  set_tests_properties(pipdesk_ignores_its_command_line PROPERTIES
+                       ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 30)
+endif()

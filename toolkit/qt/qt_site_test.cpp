@@ -30,12 +30,16 @@
 #include "dialog/resource.h"
 #include "dialog/roll_template.h"
 #include "toolkit/qt/qt_icon.h"
+#include "toolkit/qt/qt_test_support.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {
 namespace {
 
 using namespace dlg;
+using testing::Activate;
+using testing::BoxWatcher;
+using testing::RunWith;
 
 constexpr const char* kDefaultParams = "roll 1  6-sided dice \r\r\n     +0/die      +0/roll ";
 
@@ -99,41 +103,6 @@ class RecordingDialog : public CDialog {
   }
 };
 
-// Accepts every modal message box as soon as it is up, as a person clicking OK would, and
-// keeps what each one showed.
-class BoxWatcher {
- public:
-  struct Box {
-    QString title, text;
-    QMessageBox::Icon icon;
-    QList<QAbstractButton*> buttons;
-    bool ok_button;
-    QWidget* parent;
-    bool modal;
-  };
-
-  BoxWatcher() {
-    QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] { Poll(); });
-    timer_.start(5);
-  }
-
-  std::vector<Box> boxes;
-  std::function<void(QMessageBox&)> while_up;  // runs while each box is up, before OK
-
- private:
-  void Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible() || box->property("pip_seen").toBool()) return;
-    box->setProperty("pip_seen", true);
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->buttons(), ok != nullptr,
-                     box->parentWidget(), box->isModal()});
-    if (while_up) while_up(*box);
-    if (ok) QTest::mouseClick(ok, Qt::LeftButton);
-  }
-  QTimer timer_;
-};
-
 // The panel's template as an open Qt window.
 class QtWindow : public ::testing::Test {
  protected:
@@ -178,7 +147,7 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
   const BaseUnits base = site_->base_units();
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const ControlTemplate& row = kRollDialog.controls[i];
-    SCOPED_TRACE(testing::Message() << "template row " << i << " id " << row.id);
+    SCOPED_TRACE(::testing::Message() << "template row " << i << " id " << row.id);
     QWidget* widget = site_->WidgetAt(i);
     EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base));
     EXPECT_TRUE(widget->isVisible());
@@ -306,7 +275,7 @@ TEST_F(QtWindow, CaptionsFitInsideTheirControls) {
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const ControlTemplate& row = kRollDialog.controls[i];
     QWidget* widget = site_->WidgetAt(i);
-    SCOPED_TRACE(testing::Message() << "template row " << i << " \"" << row.caption << "\"");
+    SCOPED_TRACE(::testing::Message() << "template row " << i << " \"" << row.caption << "\"");
     const QString text = WithoutMnemonic(row.caption);
     if (text.isEmpty()) continue;
     const QRect needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text);
@@ -646,31 +615,14 @@ TEST_F(QtWindow, MessageBoxIsModalOwnedByTheDialogWithOneOkAndNoIcon) {
 
 // --- modal runs and how they end ---
 
-void Activate(QtSite& site) {
-  site.window()->activateWindow();
-  if (!QTest::qWaitForWindowActive(site.window())) ADD_FAILURE() << "window not active";
-}
-
 class ModalRun : public ::testing::Test {
  protected:
   void SetUp() override { SetCurrentPlatform(&platform_); }
   void TearDown() override { SetCurrentPlatform(nullptr); }
 
-  // Runs `dialog` modally while `script` works its window; a dialog still open two seconds
-  // after the script ends is ended with -99.
+  // Runs `dialog` modally while `script` works its window.
   int Run(RecordingDialog& dialog, std::function<void(QtSite&)> script) {
-    // A timer of this call's own, so that nothing is left behind for a later test.
-    QTimer start;
-    start.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, &start, [&dialog, script] {
-      auto* site = static_cast<QtSite*>(dialog.site());
-      if (!site) return;
-      if (!QTest::qWaitForWindowExposed(site->window())) ADD_FAILURE() << "window not shown";
-      script(*site);
-      QTimer::singleShot(2000, site->window(), [&dialog] { dialog.EndDialog(-99); });
-    });
-    start.start(0);
-    return dialog.DoModal();
+    return RunWith(dialog, std::move(script), [&dialog] { return dialog.DoModal(); });
   }
 
   QtPlatform platform_;
