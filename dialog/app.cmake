@@ -13,7 +13,7 @@ target_link_libraries(roll_app PUBLIC panel dialog_shell dialog_resources dialog
 add_executable(pipdesk main.cpp)
 target_link_libraries(pipdesk PRIVATE roll_app)
 
-# Screenshots of the panel: pipdesk_shots OUTDIR writes startup.png and rolled.png.
+# Screenshots of the panel: pipdesk_shots OUTDIR writes pipdesk_startup.png and pipdesk_rolled.png.
 add_executable(pipdesk_shots pipdesk_shots.cpp)
 target_link_libraries(pipdesk_shots PRIVATE panel dialog_shell dialog_resources toolkit_qt)
 

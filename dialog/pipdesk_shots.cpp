@@ -1,6 +1,6 @@
 // pipdesk_shots OUTDIR: opens the dice panel as pipdesk does and writes two pictures of its
-// window: OUTDIR/startup.png as it opens, and OUTDIR/rolled.png after every column and both
-// multiplier edits were switched on and 20 twenty-sided dice +2 each, +3 on the roll, were
+// window: OUTDIR/pipdesk_startup.png as it opens, and OUTDIR/pipdesk_rolled.png after every column
+// and both multiplier edits were switched on and 20 twenty-sided dice +2 each, +3 on the roll, were
 // rolled. Runs without a desktop (offscreen) unless QT_QPA_PLATFORM names another platform.
 #include <QAbstractButton>
 #include <QApplication>
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   bool ok = true;
   QTimer::singleShot(0, [&] {
     auto& site = *static_cast<tk::qt::QtSite*>(dlg.site());
-    ok = Save(site, out + "/startup.png") && ok;
+    ok = Save(site, out + "/pipdesk_startup.png") && ok;
     for (int id : {dlg::IDC_SIZE_MULT_ON, dlg::IDC_COUNT_MULT_ON, dlg::IDC_DIE_ADD_COL_ON,
                    dlg::IDC_ROLL_ADD_COL_ON})
       Click(site, id);
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     Click(site, dlg::IDC_DIE_ADD_FIRST + 2);   // "2"
     Click(site, dlg::IDC_ROLL_ADD_FIRST + 3);  // "3"
     Click(site, dlg::IDC_ROLL);
-    ok = Save(site, out + "/rolled.png") && ok;
+    ok = Save(site, out + "/pipdesk_rolled.png") && ok;
     Click(site, dlg::IDCANCEL);
   });
   dlg.DoModal();
