@@ -1,8 +1,10 @@
 #include "toolkit/qt/dialog_units.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QString>
+#include <QStringList>
 
 namespace tk::qt {
 namespace {
@@ -36,9 +38,11 @@ QRect ToPixels(const DlgRect& rect, BaseUnits base) {
 QFont TemplateFont(const DialogTemplate& tmpl) {
   const QString face =
       QString::fromUtf8(tmpl.font_face.data(), static_cast<qsizetype>(tmpl.font_face.size()));
-  QFont font = !face.isEmpty() && QFontDatabase::hasFamily(face)
-                   ? QFont(face)
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  // The installed families are looked through by name; asking Qt to resolve the name as an
+  // alias costs more than the rest of the window's start-up.
+  const bool installed =
+      !face.isEmpty() && QFontDatabase::families().contains(face, Qt::CaseInsensitive);
+  QFont font = installed ? QFont(face) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   if (tmpl.font_points > 0) font.setPointSize(tmpl.font_points);
   return font;
 }
