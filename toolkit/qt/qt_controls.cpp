@@ -1,6 +1,5 @@
 #include "toolkit/qt/qt_controls.h"
 
-#include <qdrawutil.h>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -22,6 +21,22 @@
 
 namespace tk::qt {
 namespace {
+
+// One pixel of 3-D edge around `r`: `top_left` on the top and left sides, `bottom_right` on
+// the bottom and right ones. Solid fills keep the many edges of the panel cheap to paint.
+void DrawEdge(QPainter& painter, const QRect& r, const QColor& top_left,
+              const QColor& bottom_right) {
+  if (r.width() < 2 || r.height() < 2) return;
+  painter.fillRect(r.left(), r.top(), r.width() - 1, 1, top_left);
+  painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, top_left);
+  painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottom_right);
+  painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottom_right);
+}
+
+// A one-pixel outline of `r` in `color`.
+void DrawOutline(QPainter& painter, const QRect& r, const QColor& color) {
+  DrawEdge(painter, r, color, color);
+}
 
 // --- controls, one per kind of widget ---
 
@@ -268,16 +283,24 @@ void FramedButton::paintEvent(QPaintEvent*) {
   const QRect outer = rect();
   option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
   painter.drawControl(QStyle::CE_PushButton, option);
-  qDrawWinPanel(&painter, outer, palette(), /*sunken=*/false);
-  qDrawWinPanel(&painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
+  // Outside a raised edge, inside it a sunken one.
+  const QPalette& colors = palette();
+  DrawEdge(painter, outer, colors.color(QPalette::Light), colors.color(QPalette::Shadow));
+  DrawEdge(painter, outer.adjusted(1, 1, -1, -1), colors.color(QPalette::Midlight),
+           colors.color(QPalette::Dark));
+  DrawEdge(painter, outer.adjusted(2, 2, -2, -2), colors.color(QPalette::Dark),
+           colors.color(QPalette::Light));
+  DrawEdge(painter, outer.adjusted(3, 3, -3, -3), colors.color(QPalette::Shadow),
+           colors.color(QPalette::Midlight));
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QFontMetrics metrics(font());
   const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
-  // An etched line: a dark edge with a light one inside it.
-  qDrawShadeRect(&painter, frame, palette(), /*sunken=*/true, /*lineWidth=*/1);
+  // An etched line: a dark outline with a light one a pixel further in and down.
+  DrawOutline(painter, frame.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
+  DrawOutline(painter, frame.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
   const QString caption = title();
   if (caption.isEmpty()) return;
   // A left or right caption stands one character in from the corner; a centred one may use
