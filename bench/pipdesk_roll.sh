@@ -9,9 +9,13 @@ shift || true
 bench=$build/pipdesk_bench
 if [ ! -x "$bench" ]; then
   echo "pipdesk_roll: no $bench; build it first:" >&2
-  echo "  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build" >&2
+  echo "  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIP_BENCH=ON && cmake --build $build" >&2
   exit 1
 fi
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-exec "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  export XDG_RUNTIME_DIR
+fi
+"$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"

@@ -14,28 +14,54 @@ yardstick=$build/qtdialog_startup_probe
 for program in "$pipdesk" "$yardstick"; do
   if [ ! -x "$program" ]; then
     echo "pipdesk_startup: no $program; build it first:" >&2
-    echo "  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build $build" >&2
+    echo "  cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIP_BENCH=ON && cmake --build $build" >&2
     exit 1
   fi
 done
-command -v hyperfine >/dev/null || { echo "pipdesk_startup: hyperfine missing (scripts/deps.sh bench)" >&2; exit 1; }
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
 [ "$build_type" = Release ] || echo "pipdesk_startup: note: $build is a '${build_type:-unknown}' build, not Release" >&2
 
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-hyperfine -N --warmup 20 --runs "$runs" --export-json "$work/startup.json" \
-  -n pipdesk "$pipdesk" -n "minimal Qt dialog" "$yardstick"
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  XDG_RUNTIME_DIR=$(mktemp -d)
+  trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+  export XDG_RUNTIME_DIR
+fi
+# Runs alternate (pipdesk, yardstick, yardstick, pipdesk, ...) so that a slow spell of the
+# machine falls on both alike; each run is timed from spawn to exit.
+python3 - "$pipdesk" "$yardstick" "$runs" <<'PY'
+import os, statistics, sys, time
+desk, base, runs = sys.argv[1], sys.argv[2], int(sys.argv[3])
+devnull = os.open(os.devnull, os.O_WRONLY)
+actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
 
-python3 - "$work/startup.json" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-desk, base = results["pipdesk"], results["minimal Qt dialog"]
-ratio = desk["median"] / base["median"]
-print(f"\nmedian start-up: pipdesk {desk['median']*1000:.1f} ms, minimal Qt dialog "
-      f"{base['median']*1000:.1f} ms, ratio {ratio:.2f} (target 1.30 or less): "
-      f"{'met' if ratio <= 1.30 else 'NOT met'}")
+def run(program):
+    begin = time.perf_counter()
+    pid = os.posix_spawn(program, [program], os.environ, file_actions=actions)
+    _, status = os.waitpid(pid, 0)
+    elapsed = time.perf_counter() - begin
+    if status != 0:
+        sys.exit(f"pipdesk_startup: {program} ended with status {status}")
+    return elapsed
+
+for _ in range(10):  # warm the caches
+    run(desk), run(base)
+times = {desk: [], base: []}
+for i in range(runs):
+    order = (desk, base) if i % 2 == 0 else (base, desk)
+    for program in order:
+        times[program].append(run(program))
+
+def line(name, samples):
+    ms = sorted(s * 1000 for s in samples)
+    q1, q3 = ms[len(ms) // 4], ms[3 * len(ms) // 4]
+    print(f"{name:18} median {statistics.median(ms):6.1f} ms  (quartiles {q1:.1f} .. {q3:.1f}, "
+          f"{len(ms)} runs)")
+    return statistics.median(ms)
+
+desk_ms = line("pipdesk", times[desk])
+base_ms = line("minimal Qt dialog", times[base])
+ratio = desk_ms / base_ms
+print(f"ratio {ratio:.2f} (target 1.30 or less): {'met' if ratio <= 1.30 else 'NOT met'}")
 sys.exit(0 if ratio <= 1.30 else 1)
 PY

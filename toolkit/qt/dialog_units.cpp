@@ -44,6 +44,9 @@ QFont TemplateFont(const DialogTemplate& tmpl) {
       !face.isEmpty() && QFontDatabase::families().contains(face, Qt::CaseInsensitive);
   QFont font = installed ? QFont(face) : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   if (tmpl.font_points > 0) font.setPointSize(tmpl.font_points);
+  // Glyphs snapped to whole pixels, as small dialog text is drawn on the classic desktop:
+  // crisp at 8 points, and each glyph is rendered once instead of once per sub-pixel offset.
+  font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
 

@@ -8,10 +8,12 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QStylePainter>
 #include <QTextDocument>
 
@@ -36,6 +38,61 @@ void DrawEdge(QPainter& painter, const QRect& r, const QColor& top_left,
 // A one-pixel outline of `r` in `color`.
 void DrawOutline(QPainter& painter, const QRect& r, const QColor& color) {
   DrawEdge(painter, r, color, color);
+}
+
+// The face of a raised button in `r`: a light outer top-left and a shadowed bottom-right,
+// or one dark outline while it is held down.
+void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down) {
+  painter.fillRect(r, colors.color(QPalette::Button));
+  if (down) {
+    DrawOutline(painter, r, colors.color(QPalette::Dark));
+    return;
+  }
+  DrawEdge(painter, r, colors.color(QPalette::Midlight), colors.color(QPalette::Shadow));
+  DrawEdge(painter, r.adjusted(1, 1, -1, -1), colors.color(QPalette::Light),
+           colors.color(QPalette::Dark));
+}
+
+// A solid triangle centred in `r` pointing along `arrow` (up, down, left or right), one
+// pixel row per step: in a 14-pixel button, rows of 7, 5, 3 and 1 pixels.
+void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QColor& color) {
+  const int rows = std::max(2, std::min(r.width(), r.height()) / 4);
+  const bool vertical = arrow == Qt::UpArrow || arrow == Qt::DownArrow;
+  const bool toward_start = arrow == Qt::UpArrow || arrow == Qt::LeftArrow;
+  const QPoint centre = r.center();
+  for (int row = 0; row < rows; ++row) {
+    // Row 0 is the tip; the base is 2 * rows - 1 pixels wide.
+    const int half = row;
+    const int step = (toward_start ? row : rows - 1 - row) - rows / 2;
+    if (vertical)
+      painter.fillRect(centre.x() - half, centre.y() + step, 2 * half + 1, 1, color);
+    else
+      painter.fillRect(centre.x() + step, centre.y() - half, 1, 2 * half + 1, color);
+  }
+}
+
+// The desktop's style with a gap of 3 pixels between a check box and its caption, so that
+// "Enable" fits beside its box in a column's width.
+class NarrowCheckSpacing : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+// One NarrowCheckSpacing per dialog window, kept as a child of `window`. (A style sheet
+// would do the same but route all of the box's painting through the slower style-sheet
+// style.)
+QStyle* NarrowCheckStyle(QWidget* window) {
+  static const QString kName = QStringLiteral("narrow-check-spacing");
+  if (auto* style = window->findChild<NarrowCheckSpacing*>(kName, Qt::FindDirectChildrenOnly))
+    return style;
+  auto* style = new NarrowCheckSpacing;
+  style->setObjectName(kName);
+  style->setParent(window);
+  return style;
 }
 
 // --- controls, one per kind of widget ---
@@ -183,10 +240,10 @@ std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, QWidget
                                              ControlHost& host) {
   auto* box = new QCheckBox(ToQString(row.caption), parent);
   if (row.style & kLeftText) {
-    // The caption starts at the left edge and the box sits at the right edge, a narrow gap
-    // between them, so that "Enable" fits beside its box at the foot of a column.
+    // The box sits at the right edge with the caption before it, as "Enable [x]" at the
+    // foot of a column.
     box->setLayoutDirection(Qt::RightToLeft);
-    box->setStyleSheet(QStringLiteral("QCheckBox { spacing: 3px; }"));
+    box->setStyle(NarrowCheckStyle(parent));
   }
   ReportClicks(box, row.id, host);
   return std::make_unique<ButtonControl>(row, box, host);
@@ -210,6 +267,8 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
     box->setFrameShape((s & kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
     box->setLineWrapMode((s & (kAutoHScroll | kHScroll)) ? QPlainTextEdit::NoWrap
                                                          : QPlainTextEdit::WidgetWidth);
+    box->setHorizontalScrollBar(new ClassicScrollBar(Qt::Horizontal, box));
+    box->setVerticalScrollBar(new ClassicScrollBar(Qt::Vertical, box));
     box->setHorizontalScrollBarPolicy((s & kHScroll) ? Qt::ScrollBarAlwaysOn
                                                      : Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy((s & kVScroll) ? Qt::ScrollBarAlwaysOn
@@ -292,6 +351,38 @@ void FramedButton::paintEvent(QPaintEvent*) {
            colors.color(QPalette::Light));
   DrawEdge(painter, outer.adjusted(3, 3, -3, -3), colors.color(QPalette::Shadow),
            colors.color(QPalette::Midlight));
+}
+
+void ClassicScrollBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QPalette& colors = palette();
+  const auto part_rect = [&](QStyle::SubControl part) {
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+  };
+  const auto held = [&](QStyle::SubControl part) {
+    return (option.activeSubControls & part) && (option.state & QStyle::State_Sunken);
+  };
+  painter.fillRect(rect(), colors.color(QPalette::Midlight));
+  const bool scrollable = isEnabled() && option.maximum > option.minimum;
+  const QColor arrow_color = colors.color(scrollable ? QPalette::ButtonText : QPalette::Dark);
+  const bool vertical = orientation() == Qt::Vertical;
+  const struct {
+    QStyle::SubControl part;
+    Qt::ArrowType arrow;
+  } arrows[] = {
+      {QStyle::SC_ScrollBarSubLine, vertical ? Qt::UpArrow : Qt::LeftArrow},
+      {QStyle::SC_ScrollBarAddLine, vertical ? Qt::DownArrow : Qt::RightArrow},
+  };
+  for (const auto& [part, arrow] : arrows) {
+    const QRect button = part_rect(part);
+    if (button.isEmpty()) continue;
+    const bool down = scrollable && held(part);
+    DrawRaisedFace(painter, button, colors, down);
+    DrawArrow(painter, down ? button.translated(1, 1) : button, arrow, arrow_color);
+  }
+  if (scrollable) DrawRaisedFace(painter, part_rect(QStyle::SC_ScrollBarSlider), colors, false);
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QWidget>
 #include <memory>
 
@@ -89,6 +90,18 @@ class FramedButton : public QPushButton {
 class FrameBox : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A scroll bar in the panel's 3-D look: raised arrow buttons and thumb over a light trough,
+// the arrows greyed and no thumb while there is nothing to scroll. Painted with solid fills
+// only, which stay on the painting thread (long antialiased lines would start helper
+// threads on the first paint and slow the window's start-up).
+class ClassicScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

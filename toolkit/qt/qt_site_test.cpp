@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -446,6 +447,35 @@ TEST_F(QtWindow, HiddenAndDisabledControlsKeepTheirStateAndStillExchange) {
   ControlOf(IDC_SIZE_MULT).SetEnabled(true);
   EXPECT_TRUE(As<QWidget>(IDC_SIZE_MULT)->isVisible());
   EXPECT_EQ(As<QLineEdit>(IDC_SIZE_MULT)->text(), QStringLiteral("7"));
+  EXPECT_TRUE(dialog_.seen.empty());
+}
+
+// The results box's own scroll bars scroll it: a click on an arrow button moves one step.
+TEST_F(QtWindow, TheResultsBoxScrollsWithItsArrowButtons) {
+  Open();
+  std::string text;
+  for (int line = 0; line < 200; ++line) text += std::string(300, '7') + "\r\r\n";
+  ControlOf(IDC_RESULTS).SetText(CString(text));
+  auto* results = As<QPlainTextEdit>(IDC_RESULTS);
+  for (QScrollBar* bar : {results->verticalScrollBar(), results->horizontalScrollBar()}) {
+    SCOPED_TRACE(bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
+    ASSERT_NE(dynamic_cast<ClassicScrollBar*>(bar), nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_GT(bar->maximum(), 0);
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = option.sliderValue = bar->value();
+    option.pageStep = bar->pageStep();
+    option.singleStep = bar->singleStep();
+    const QRect add_line = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                        QStyle::SC_ScrollBarAddLine, bar);
+    ASSERT_FALSE(add_line.isEmpty());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, add_line.center());
+    EXPECT_EQ(bar->value(), bar->singleStep());
+  }
   EXPECT_TRUE(dialog_.seen.empty());
 }
 
