@@ -30,4 +30,10 @@ if(PIP_TESTS)
                    $<TARGET_FILE:pipdesk>)
   set_tests_properties(pipdesk_ignores_its_command_line PROPERTIES
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 30)
+
+  # On a real X server: the captioned, fixed-size window opens and Esc typed into it ends
+  # pipdesk with status 0.
+  add_test(NAME pipdesk_on_an_x_server
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pipdesk_xvfb_test.sh $<TARGET_FILE:pipdesk>)
+  set_tests_properties(pipdesk_on_an_x_server PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 60)
 endif()

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# pipdesk on a real X server (Xvfb): the window opens with its caption, cannot be resized
+# (its smallest and largest sizes are one), and Esc typed into it ends the program with
+# status 0. Usage: pipdesk_xvfb_test.sh PIPDESK   (starts its own Xvfb through xvfb-run)
+set -euo pipefail
+pipdesk=$1
+if [ -z "${PIPDESK_ON_XVFB:-}" ]; then
+  for tool in xvfb-run xauth xdotool xprop; do
+    command -v "$tool" >/dev/null ||
+      { echo "skipped: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
+  done
+  PIPDESK_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"; kill "$pid" 2>/dev/null || true' EXIT
+unset QT_QPA_PLATFORM
+
+"$pipdesk" & pid=$!
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --name '^Pipdesk  v1\.2     ' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no pipdesk window appeared" >&2; exit 1; }
+
+title=$(xdotool getwindowname "$window")
+expected='Pipdesk  v1.2     Pipdice project, MIT License'
+[ "$title" = "$expected" ] || { echo "caption is '$title', expected '$expected'" >&2; exit 1; }
+
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+smallest=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+largest=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
+[ -n "$smallest" ] && [ "$smallest" = "$largest" ] ||
+  { echo "window can be resized: $hints" >&2; exit 1; }
+
+# No window manager runs here: the window is given the keyboard directly, and the key is
+# typed through the X server's test extension, as a real keyboard would.
+xdotool windowfocus --sync "$window"
+xdotool key Escape
+for _ in $(seq 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then echo "Esc did not end pipdesk" >&2; exit 1; fi
+wait "$pid" && status=0 || status=$?
+[ "$status" -eq 0 ] || { echo "pipdesk ended with status $status" >&2; exit 1; }
+echo "pipdesk opened as '$title' at a fixed $smallest and ended on Esc"
