@@ -44,6 +44,16 @@ class RollDlgTest : public ::testing::Test {
     for (int id : {IDC_DIE_ADD_COL_ON, IDC_ROLL_ADD_COL_ON, IDC_SIZE_MULT_ON, IDC_COUNT_MULT_ON})
       site().Click(id);
   }
+  // Clicks one value button in each column and a sign for each addend, e.g. Choose(8, 2, ...)
+  // selects "20" dice size and "3" dice.
+  void Choose(int size, int count, int die_add, bool die_minus, int roll_add, bool roll_minus) {
+    site().Click(IDC_SIZE_FIRST + size);
+    site().Click(IDC_COUNT_FIRST + count);
+    site().Click(IDC_DIE_ADD_FIRST + die_add);
+    site().Click(die_minus ? IDC_DIE_MINUS : IDC_DIE_PLUS);
+    site().Click(IDC_ROLL_ADD_FIRST + roll_add);
+    site().Click(roll_minus ? IDC_ROLL_MINUS : IDC_ROLL_PLUS);
+  }
   // Replaces what an edit holds, as a user selecting all and pasting would.
   void Replace(int id, const std::string& text) {
     site().ClearEdit(id);
@@ -167,12 +177,7 @@ TEST_F(RollDlgTest, ParamsLineFollowsTheSelections) {
   };
   ShowEverything();
   for (const Case& c : cases) {
-    site().Click(IDC_SIZE_FIRST + c.size);
-    site().Click(IDC_COUNT_FIRST + c.count);
-    site().Click(IDC_DIE_ADD_FIRST + c.die_add);
-    site().Click(c.die_minus ? IDC_DIE_MINUS : IDC_DIE_PLUS);
-    site().Click(IDC_ROLL_ADD_FIRST + c.roll_add);
-    site().Click(c.roll_minus ? IDC_ROLL_MINUS : IDC_ROLL_PLUS);
+    Choose(c.size, c.count, c.die_add, c.die_minus, c.roll_add, c.roll_minus);
     EXPECT_EQ(Params(), c.expected);
     // Clicking the button that is already selected produces the same line again.
     site().Click(IDC_SIZE_FIRST + c.size);
@@ -303,12 +308,7 @@ TEST_F(RollDlgTest, RollsWithAddendsAndSigns) {
   };
   ShowEverything();
   for (const Case& c : cases) {
-    site().Click(IDC_SIZE_FIRST + c.size);
-    site().Click(IDC_COUNT_FIRST + c.count);
-    site().Click(IDC_DIE_ADD_FIRST + c.die_add);
-    site().Click(c.die_minus ? IDC_DIE_MINUS : IDC_DIE_PLUS);
-    site().Click(IDC_ROLL_ADD_FIRST + c.roll_add);
-    site().Click(c.roll_minus ? IDC_ROLL_MINUS : IDC_ROLL_PLUS);
+    Choose(c.size, c.count, c.die_add, c.die_minus, c.roll_add, c.roll_minus);
     const std::string params = Params();
     dice::srand(0);
     site().Click(IDC_ROLL);
