@@ -10,7 +10,7 @@ for group in "$@"; do
   case "$group" in
     test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream groff-base
                    xvfb xauth xdotool x11-utils) ;;
-    bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time) ;;
+    bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
     *) echo "deps.sh: unknown group '$group' (known: test, bench)" >&2; exit 2 ;;
   esac
 done

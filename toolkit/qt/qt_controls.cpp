@@ -40,17 +40,28 @@ void DrawOutline(QPainter& painter, const QRect& r, const QColor& color) {
   DrawEdge(painter, r, color, color);
 }
 
-// The face of a raised button in `r`: a light outer top-left and a shadowed bottom-right,
-// or one dark outline while it is held down.
+// A two-pixel 3-D edge around `r`: raised (light top-left, shadowed bottom-right) or sunken
+// (the other way round).
+void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
+  const QColor light = colors.color(QPalette::Light), midlight = colors.color(QPalette::Midlight);
+  const QColor dark = colors.color(QPalette::Dark), shadow = colors.color(QPalette::Shadow);
+  const QRect inner = r.adjusted(1, 1, -1, -1);
+  if (sunken) {
+    DrawEdge(painter, r, dark, light);
+    DrawEdge(painter, inner, shadow, midlight);
+  } else {
+    DrawEdge(painter, r, light, shadow);
+    DrawEdge(painter, inner, midlight, dark);
+  }
+}
+
+// The face of a raised button in `r`, or one dark outline while it is held down.
 void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down) {
   painter.fillRect(r, colors.color(QPalette::Button));
-  if (down) {
+  if (down)
     DrawOutline(painter, r, colors.color(QPalette::Dark));
-    return;
-  }
-  DrawEdge(painter, r, colors.color(QPalette::Midlight), colors.color(QPalette::Shadow));
-  DrawEdge(painter, r.adjusted(1, 1, -1, -1), colors.color(QPalette::Light),
-           colors.color(QPalette::Dark));
+  else
+    DrawPanel(painter, r, colors, /*sunken=*/false);
 }
 
 // A solid triangle centred in `r` pointing along `arrow` (up, down, left or right), one
@@ -61,13 +72,12 @@ void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QCo
   const bool toward_start = arrow == Qt::UpArrow || arrow == Qt::LeftArrow;
   const QPoint centre = r.center();
   for (int row = 0; row < rows; ++row) {
-    // Row 0 is the tip; the base is 2 * rows - 1 pixels wide.
-    const int half = row;
+    // Row 0 is the tip, one pixel; each row further is two pixels wider.
     const int step = (toward_start ? row : rows - 1 - row) - rows / 2;
     if (vertical)
-      painter.fillRect(centre.x() - half, centre.y() + step, 2 * half + 1, 1, color);
+      painter.fillRect(centre.x() - row, centre.y() + step, 2 * row + 1, 1, color);
     else
-      painter.fillRect(centre.x() + step, centre.y() - half, 1, 2 * half + 1, color);
+      painter.fillRect(centre.x() + step, centre.y() - row, 1, 2 * row + 1, color);
   }
 }
 
@@ -343,14 +353,8 @@ void FramedButton::paintEvent(QPaintEvent*) {
   option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
   painter.drawControl(QStyle::CE_PushButton, option);
   // Outside a raised edge, inside it a sunken one.
-  const QPalette& colors = palette();
-  DrawEdge(painter, outer, colors.color(QPalette::Light), colors.color(QPalette::Shadow));
-  DrawEdge(painter, outer.adjusted(1, 1, -1, -1), colors.color(QPalette::Midlight),
-           colors.color(QPalette::Dark));
-  DrawEdge(painter, outer.adjusted(2, 2, -2, -2), colors.color(QPalette::Dark),
-           colors.color(QPalette::Light));
-  DrawEdge(painter, outer.adjusted(3, 3, -3, -3), colors.color(QPalette::Shadow),
-           colors.color(QPalette::Midlight));
+  DrawPanel(painter, outer, palette(), /*sunken=*/false);
+  DrawPanel(painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
 }
 
 void ClassicScrollBar::paintEvent(QPaintEvent*) {
