@@ -85,6 +85,10 @@ std::string RcQuote(std::string_view text) {
       out += "\"\"";
     else if (c == '\\')
       out += "\\\\";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\r')
+      out += "\\r";
     else
       out += c;
   }

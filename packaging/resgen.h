@@ -43,7 +43,8 @@ std::optional<std::string> IcoFile(const tk::IconResource& icon, std::span<const
 // `text` with &, <, >, " and ' written as XML entities: "Roll & read" -> "Roll &amp; read".
 std::string XmlEscape(std::string_view text);
 
-// `text` as a quoted resource-script string: quotes doubled, backslashes escaped.
+// `text` as a quoted resource-script string: quotes doubled, backslashes, line feeds and
+// carriage returns escaped ("a\nb" -> "\"a\\nb\"").
 std::string RcQuote(std::string_view text);
 
 }  // namespace pkg

@@ -13,6 +13,7 @@
 #include "dialog/icon.h"
 #include "dialog/version.h"
 #include "packaging/resgen.h"
+#include "packaging/win_resources.h"
 
 namespace {
 
@@ -64,8 +65,9 @@ int main(int argc, char** argv) {
     const std::string size = std::to_string(image.size) + "x" + std::to_string(image.size);
     ok &= WritePng(out / "icons" / "hicolor" / size / "apps" / (icon + ".png"), image);
   }
-  ok &= WriteFile(out / "windows" / (program + ".ico"), *ico);
-  ok &= WriteFile(out / "windows" / (program + ".rc"),
-                  pkg::VersionScript(dlg::kVersionInfo, dlg::kMainframeIcon.id, program + ".ico"));
+  if (!pkg::WriteWindowsResources(out / "windows", program, &why)) {
+    std::fprintf(stderr, "resgen: %s\n", why.c_str());
+    ok = false;
+  }
   return ok ? 0 : 1;
 }

@@ -76,6 +76,7 @@ TEST(Resgen, QuotingForXmlAndResourceScripts) {
       {"Roll & <read>", "Roll &amp; &lt;read&gt;", "\"Roll & <read>\""},
       {"Roll 'em \"now\"", "Roll &apos;em &quot;now&quot;", "\"Roll 'em \"\"now\"\"\""},
       {"C:\\dice", "C:\\dice", "\"C:\\\\dice\""},
+      {"E\nn\r\r\n", "E\nn\r\r\n", "\"E\\nn\\r\\r\\n\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(XmlEscape(c.text), c.xml) << c.text;

@@ -1,0 +1,179 @@
+#include "packaging/win_resources.h"
+
+#include <fstream>
+
+#include "dialog/icon.h"
+#include "dialog/roll_template.h"
+#include "packaging/resgen.h"
+
+namespace pkg {
+namespace {
+
+// One style flag of ours and the resource compiler's name for it.
+struct StyleName {
+  uint32_t flag;
+  std::string_view name;
+};
+
+// Flags that mean the same for every kind of control.
+constexpr StyleName kCommonStyles[] = {
+    {tk::kGroup, "WS_GROUP"},     {tk::kTabStop, "WS_TABSTOP"}, {tk::kBorder, "WS_BORDER"},
+    {tk::kHScroll, "WS_HSCROLL"}, {tk::kVScroll, "WS_VSCROLL"},
+};
+constexpr StyleName kButtonStyles[] = {
+    {tk::kPushLike, "BS_PUSHLIKE"},  {tk::kLeftText, "BS_LEFTTEXT"}, {tk::kAlignLeft, "BS_LEFT"},
+    {tk::kAlignCenter, "BS_CENTER"}, {tk::kVCenter, "BS_VCENTER"},
+};
+constexpr StyleName kEditStyles[] = {
+    {tk::kMultiLine, "ES_MULTILINE"},     {tk::kReadOnly, "ES_READONLY"},
+    {tk::kAutoHScroll, "ES_AUTOHSCROLL"}, {tk::kWantReturn, "ES_WANTRETURN"},
+    {tk::kNumber, "ES_NUMBER"},
+};
+constexpr StyleName kStaticStyles[] = {{tk::kAlignCenter, "SS_CENTER"}};
+constexpr StyleName kExStyles[] = {
+    {tk::kExClientEdge, "WS_EX_CLIENTEDGE"},
+    {tk::kExDlgModalFrame, "WS_EX_DLGMODALFRAME"},
+    {tk::kExTransparent, "WS_EX_TRANSPARENT"},
+};
+constexpr StyleName kDialogStyles[] = {
+    {tk::kWsPopup, "WS_POPUP"},
+    {tk::kWsVisible, "WS_VISIBLE"},
+    {tk::kWsCaption, "WS_CAPTION"},
+    {tk::kWsSysMenu, "WS_SYSMENU"},
+    {tk::kWsMinimizeBox, "WS_MINIMIZEBOX"},
+    {tk::kDsModalFrame, "DS_MODALFRAME"},
+    {tk::kDsSetFont, "DS_SETFONT"},
+};
+
+void Append(std::string& out, std::string_view name) {
+  if (!out.empty()) out += " | ";
+  out += name;
+}
+
+template <size_t N>
+void AppendSet(std::string& out, uint32_t flags, const StyleName (&names)[N]) {
+  for (const StyleName& s : names)
+    if (flags & s.flag) Append(out, s.name);
+}
+
+// The basic style that says what kind of button, edit or static the control is.
+std::string_view KindStyle(const tk::ControlTemplate& row) {
+  switch (row.kind) {
+    case tk::ControlKind::GroupBox:
+      return "BS_GROUPBOX";
+    case tk::ControlKind::RadioButton:
+      return "BS_AUTORADIOBUTTON";
+    case tk::ControlKind::CheckBox:
+      return "BS_AUTOCHECKBOX";
+    case tk::ControlKind::PushButton:
+      return (row.style & tk::kDefPush) ? "BS_DEFPUSHBUTTON" : "BS_PUSHBUTTON";
+    case tk::ControlKind::Edit:
+      return "ES_LEFT";
+    case tk::ControlKind::Static:
+      return "SS_LEFT";
+  }
+  return "0";
+}
+
+std::string Rect(const tk::DlgRect& r) {
+  return std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.cx) + ", " +
+         std::to_string(r.cy);
+}
+
+bool Write(const std::filesystem::path& path, const std::string& bytes, std::string* why) {
+  std::error_code ec;
+  std::filesystem::create_directories(path.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out && why) *why = "cannot write " + path.string();
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+std::string_view ControlClassName(tk::ControlKind kind) {
+  switch (kind) {
+    case tk::ControlKind::Edit:
+      return "EDIT";
+    case tk::ControlKind::Static:
+      return "STATIC";
+    default:
+      return "BUTTON";
+  }
+}
+
+std::string ControlStyleNames(const tk::ControlTemplate& row) {
+  std::string out = "WS_CHILD | WS_VISIBLE";
+  Append(out, KindStyle(row));
+  switch (row.kind) {
+    case tk::ControlKind::Edit:
+      AppendSet(out, row.style, kEditStyles);
+      break;
+    case tk::ControlKind::Static:
+      AppendSet(out, row.style, kStaticStyles);
+      break;
+    default:
+      AppendSet(out, row.style, kButtonStyles);
+  }
+  AppendSet(out, row.style, kCommonStyles);
+  return out;
+}
+
+std::string ControlExStyleNames(const tk::ControlTemplate& row) {
+  std::string out;
+  AppendSet(out, row.ex_style, kExStyles);
+  return out.empty() ? "0" : out;
+}
+
+std::string DialogStyleNames(const tk::DialogTemplate& dlg) {
+  std::string out;
+  AppendSet(out, dlg.style, kDialogStyles);
+  return out.empty() ? "0" : out;
+}
+
+std::string DialogScript(const tk::DialogTemplate& dlg) {
+  std::string rc =
+      "// The dialog template, under the neutral language.\n"
+      "LANGUAGE 0x00, 0x00\n" +
+      std::to_string(dlg.id) + " DIALOGEX " + Rect(dlg.rect) +
+      ", 0\n"
+      "STYLE " +
+      DialogStyleNames(dlg) + "\n";
+  if (dlg.style & tk::kWsExAppWindow) rc += "EXSTYLE WS_EX_APPWINDOW\n";
+  rc += "CAPTION " + RcQuote(dlg.caption) + "\n";
+  rc += "FONT " + std::to_string(dlg.font_points) + ", " + RcQuote(dlg.font_face) +
+        ", 0, 0, 0x1\n"
+        "BEGIN\n";
+  for (const tk::ControlTemplate& row : dlg.controls) {
+    rc += "  CONTROL " + RcQuote(row.caption) + ", " + std::to_string(row.id) + ", " +
+          RcQuote(ControlClassName(row.kind)) + ", " + ControlStyleNames(row) + ", " +
+          Rect(row.rect) + ", " + ControlExStyleNames(row) + ", " + std::to_string(row.help_id) +
+          "\n";
+  }
+  return rc + "END\n";
+}
+
+std::string ResourceScript(const tk::DialogTemplate& dlg, const dlg::VersionBlock& version,
+                           int icon_id, std::string_view ico_file) {
+  return "#include <windows.h>\n" + VersionScript(version, icon_id, ico_file) + "\n" +
+         DialogScript(dlg);
+}
+
+bool WriteWindowsResources(const std::filesystem::path& dir, std::string_view program,
+                           std::string* why) {
+  std::string reason;
+  const auto ico = IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &reason);
+  if (!ico) {
+    if (why) *why = "the icon cannot be stored as 16 colours: " + reason;
+    return false;
+  }
+  const std::string name(program);
+  return Write(dir / (name + ".ico"), *ico, why) &&
+         Write(dir / (name + ".rc"),
+               ResourceScript(dlg::kRollDialog, dlg::kVersionInfo, dlg::kMainframeIcon.id,
+                              name + ".ico"),
+               why);
+}
+
+}  // namespace pkg
