@@ -1,4 +1,8 @@
-# CRollApp and the pipdesk program on Qt 6 Widgets.
+# CRollApp and the pipdesk program on Qt 6 Widgets; on Windows, on Win32 (win32.cmake).
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/win32.cmake)
+  return()
+endif()
 if(NOT PIP_DESK)
   return()
 endif()

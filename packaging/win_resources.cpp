@@ -92,14 +92,14 @@ bool Write(const std::filesystem::path& path, const std::string& bytes, std::str
 
 }  // namespace
 
-std::string_view ControlClassName(tk::ControlKind kind) {
+std::string ControlClass(tk::ControlKind kind) {
   switch (kind) {
     case tk::ControlKind::Edit:
-      return "EDIT";
+      return "0x81 /* EDIT */";
     case tk::ControlKind::Static:
-      return "STATIC";
+      return "0x82 /* STATIC */";
     default:
-      return "BUTTON";
+      return "0x80 /* BUTTON */";
   }
 }
 
@@ -147,9 +147,8 @@ std::string DialogScript(const tk::DialogTemplate& dlg) {
         "BEGIN\n";
   for (const tk::ControlTemplate& row : dlg.controls) {
     rc += "  CONTROL " + RcQuote(row.caption) + ", " + std::to_string(row.id) + ", " +
-          RcQuote(ControlClassName(row.kind)) + ", " + ControlStyleNames(row) + ", " +
-          Rect(row.rect) + ", " + ControlExStyleNames(row) + ", " + std::to_string(row.help_id) +
-          "\n";
+          ControlClass(row.kind) + ", " + ControlStyleNames(row) + ", " + Rect(row.rect) + ", " +
+          ControlExStyleNames(row) + ", " + std::to_string(row.help_id) + "\n";
   }
   return rc + "END\n";
 }

@@ -18,14 +18,15 @@ namespace pkg {
 std::string ControlStyleNames(const tk::ControlTemplate& row);
 // Its extended style names, "0" for none: "WS_EX_CLIENTEDGE | WS_EX_DLGMODALFRAME".
 std::string ControlExStyleNames(const tk::ControlTemplate& row);
-// The window class of a control: "BUTTON", "EDIT" or "STATIC".
-std::string_view ControlClassName(tk::ControlKind kind);
+// The window class of a control as the system's class ordinal, which the dialog manager knows
+// without a name: "0x80 /* BUTTON */", "0x81 /* EDIT */" or "0x82 /* STATIC */".
+std::string ControlClass(tk::ControlKind kind);
 // The dialog's own style names: "WS_POPUP | WS_VISIBLE | ... | DS_SETFONT".
 std::string DialogStyleNames(const tk::DialogTemplate& dlg);
 
 // The extended dialog template as a resource-script block under the neutral language:
 // header, caption, font and one CONTROL line per control in template order, e.g.
-//   CONTROL "&Roll 'em", 1015, "BUTTON", WS_CHILD | ..., 212, 195, 42, 15, 0, 0
+//   CONTROL "&Roll 'em", 1015, 0x80 /* BUTTON */, WS_CHILD | ..., 212, 195, 42, 15, 0, 0
 std::string DialogScript(const tk::DialogTemplate& dlg);
 
 // The whole resource script: windows.h, the icon group `icon_id` read from `ico_file`, the

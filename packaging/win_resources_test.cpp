@@ -25,25 +25,29 @@ std::vector<std::string> Lines(const std::string& text) {
 // One control of every kind of the panel, as its resource-script line.
 TEST(WinResources, EachKindOfControlGetsItsClassAndStyles) {
   const std::string cases[] = {
-      "  CONTROL \"Size:\", 1080, \"BUTTON\", WS_CHILD | WS_VISIBLE | BS_GROUPBOX | BS_LEFT | "
+      "  CONTROL \"Size:\", 1080, 0x80 /* BUTTON */, WS_CHILD | WS_VISIBLE | BS_GROUPBOX | BS_LEFT "
+      "| "
       "WS_GROUP | WS_TABSTOP, 0, 1, 38, 209, 0, 0",
-      "  CONTROL \"2\", 1046, \"BUTTON\", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | "
+      "  CONTROL \"2\", 1046, 0x80 /* BUTTON */, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | "
       "BS_PUSHLIKE | WS_GROUP | WS_TABSTOP, 3, 18, 31, 15, WS_EX_CLIENTEDGE | "
       "WS_EX_DLGMODALFRAME, 0",
-      "  CONTROL \"-\", 1073, \"BUTTON\", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | "
+      "  CONTROL \"-\", 1073, 0x80 /* BUTTON */, WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | "
       "BS_PUSHLIKE | WS_TABSTOP, 93, 20, 13, 10, 0, 0",
-      "  CONTROL \"\", 1011, \"EDIT\", WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | "
+      "  CONTROL \"\", 1011, 0x81 /* EDIT */, WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | "
       "ES_NUMBER | WS_TABSTOP | WS_BORDER, 152, 10, 74, 13, 0, 0",
-      "  CONTROL \"\", 1014, \"EDIT\", WS_CHILD | WS_VISIBLE | ES_LEFT | ES_MULTILINE | "
+      "  CONTROL \"\", 1014, 0x81 /* EDIT */, WS_CHILD | WS_VISIBLE | ES_LEFT | ES_MULTILINE | "
       "ES_READONLY | ES_WANTRETURN | WS_TABSTOP | WS_HSCROLL | WS_VSCROLL, 149, 89, 102, 103, "
       "WS_EX_TRANSPARENT, 0",
-      "  CONTROL \"&Roll 'em\", 1015, \"BUTTON\", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | "
+      "  CONTROL \"&Roll 'em\", 1015, 0x80 /* BUTTON */, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON "
+      "| "
       "WS_GROUP | WS_TABSTOP, 212, 195, 42, 15, 0, 0",
-      "  CONTROL \"&Clear\", 3, \"BUTTON\", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | BS_CENTER "
+      "  CONTROL \"&Clear\", 3, 0x80 /* BUTTON */, WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | "
+      "BS_CENTER "
       "| BS_VCENTER | WS_TABSTOP, 181, 195, 29, 15, 0, 0",
-      "  CONTROL \"Enable\", 1021, \"BUTTON\", WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | "
+      "  CONTROL \"Enable\", 1021, 0x80 /* BUTTON */, WS_CHILD | WS_VISIBLE | BS_AUTOCHECKBOX | "
       "BS_LEFTTEXT | WS_TABSTOP, 2, 199, 33, 10, 0, 0",
-      "  CONTROL \"of Die\", 1076, \"STATIC\", WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, 9, 9, "
+      "  CONTROL \"of Die\", 1076, 0x82 /* STATIC */, WS_CHILD | WS_VISIBLE | SS_LEFT | WS_GROUP, "
+      "9, 9, "
       "20, 8, 0, 0",
   };
   const std::vector<std::string> lines = Lines(DialogScript(dlg::kRollDialog));
@@ -71,7 +75,8 @@ TEST(WinResources, DialogScriptHasTheHeaderAndEveryControlInTemplateOrder) {
         << lines[8 + i];
   }
   // The vertical caption keeps its line feeds as escapes, one per letter boundary.
-  EXPECT_EQ(lines[8 + 75].rfind("  CONTROL \"E\\nn\\na\\nb\\nl\\ne\", -1, \"STATIC\"", 0), 0u);
+  EXPECT_EQ(lines[8 + 75].rfind("  CONTROL \"E\\nn\\na\\nb\\nl\\ne\", -1, 0x82 /* STATIC */", 0),
+            0u);
   EXPECT_EQ(lines.back(), "END");
 }
 

@@ -1,0 +1,31 @@
+#include "toolkit/win32/win32_app.h"
+
+#include "toolkit/win32/win32_site.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace tk::win32 {
+
+int RunApplication(CWinApp* app) {
+  if (!app) return 1;
+  Win32Platform platform;
+  Platform* previous = CurrentPlatform();
+  SetCurrentPlatform(&platform);
+  int status = 0;
+  if (app->InitInstance()) {
+    MSG msg{};
+    while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    status = static_cast<int>(msg.wParam);
+  }
+  SetCurrentPlatform(previous);
+  return status;
+}
+
+}  // namespace tk::win32

@@ -1,0 +1,110 @@
+// The window layer realised on Win32: the dialog built by the system's dialog manager from the
+// program's own extended dialog template resource, its controls the system's buttons, edits
+// and statics, message boxes the system's own.
+//
+// Every user action reaches the dialog through CDialog::Dispatch: BN_CLICKED as
+// Event::Clicked, EN_CHANGE as Event::Changed, Esc, the close button and the system menu's
+// Close as the cancel command (Event::Clicked or Event::Command, IDCANCEL), F1 as the help
+// command (Event::Command, ID_HELP), WM_PAINT as Event::Paint and WM_QUERYDRAGICON as
+// Event::QueryDragIcon. Notifications that a push raises (a SetWindowText on an edit sends
+// EN_CHANGE) arrive while CDialog exchanges and are dropped there.
+//
+// This header names no system type, so that windows.h and its macros (MessageBox,
+// GetWindowText, LoadIcon) stay inside this folder's .cpp files: window handles are void*.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "toolkit/cdialog.h"
+#include "toolkit/control.h"
+#include "toolkit/site.h"
+
+namespace tk::win32 {
+
+// A window handle (HWND) without the system header.
+using WindowHandle = void*;
+// An icon handle (HICON) without the system header.
+using SystemIcon = void*;
+
+// One control: a child window of the dialog, found by its template row's id.
+class Win32Control : public Control {
+ public:
+  Win32Control(const ControlTemplate& row, WindowHandle window) : row_(&row), window_(window) {}
+
+  const ControlTemplate& Row() const override { return *row_; }
+  // The window text as it is: "\r\r\n" stays "\r\r\n" both ways.
+  CString Text() const override;
+  void SetText(const CString& text) override;
+  bool Checked() const override;
+  void SetChecked(bool checked) override;
+  // The control's own visible flag, also while the dialog itself is not yet shown.
+  bool Visible() const override;
+  void SetVisible(bool visible) override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+
+  WindowHandle window() const { return window_; }
+
+ private:
+  const ControlTemplate* row_;
+  WindowHandle window_;
+};
+
+// One dialog window made from the template resource with the id of `tmpl`.
+class Win32Site : public DialogSite {
+ public:
+  // Builds the window hidden (it is shown by RunModal, after OnInitDialog); `window()` is
+  // nullptr when the resource is missing or the system refuses the window.
+  Win32Site(const DialogTemplate& tmpl, CDialog& dialog);
+  ~Win32Site() override;
+  Win32Site(const Win32Site&) = delete;
+  Win32Site& operator=(const Win32Site&) = delete;
+
+  WindowHandle window() const { return window_; }
+  // The child window of the control with `id`, or nullptr.
+  WindowHandle Item(int id) const;
+  // The system icon that `icon` stands for: the program's icon group of the same id at the
+  // standard icon size, shared; nullptr for none.
+  static SystemIcon SystemIconOf(HICON icon);
+
+  // The dialog procedure's entry: one window message; returns what the procedure returns.
+  intptr_t HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam);
+
+  // DialogSite
+  const DialogTemplate& Template() const override { return *template_; }
+  Control& At(size_t index) override { return *controls_[index]; }
+  int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
+  int RunModal() override;
+  void EndModal(int code) override;
+  void SetIcon(HICON icon, int which) override;
+  bool IsIconic() const override;
+  PixelSize ClientSize() const override;
+  PixelSize SystemIconSize() const override;
+  void EraseIconBackground() override;
+  void DrawIcon(int x, int y, HICON icon) override;
+  void DefaultPaint() override { default_paint_ = true; }
+
+ private:
+  void Report(Event event, int id);
+  intptr_t Paint();
+  void* PaintContext();  // the HDC of the paint in progress, begun on first use
+
+  const DialogTemplate* template_;
+  CDialog* dialog_;
+  WindowHandle window_ = nullptr;
+  std::vector<std::unique_ptr<Win32Control>> controls_;
+  struct PaintState;
+  std::unique_ptr<PaintState> paint_;
+  bool default_paint_ = false;
+  bool ended_ = false;
+  int end_code_ = 0;
+};
+
+// Dialogs as Win32 windows from the program's own resources.
+class Win32Platform : public Platform {
+ public:
+  std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override;
+};
+
+}  // namespace tk::win32
