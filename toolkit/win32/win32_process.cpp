@@ -1,0 +1,87 @@
+#include "toolkit/win32/win32_process.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <vector>
+
+namespace tk::win32 {
+namespace {
+
+struct Search {
+  DWORD id;
+  const std::string* caption;
+  HWND found;
+};
+
+BOOL CALLBACK Visit(HWND window, LPARAM lparam) {
+  auto* search = reinterpret_cast<Search*>(lparam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != search->id || !IsWindowVisible(window)) return TRUE;
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  if (*search->caption != text) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+}  // namespace
+
+std::string WindowsPath(const std::string& path) {
+  if (path.size() > 1 && path[1] == ':') return path;
+  std::string out = "Z:" + path;
+  for (char& c : out)
+    if (c == '/') c = '\\';
+  return out;
+}
+
+Started StartAndFindWindow(const std::string& program, const std::string& arguments,
+                           const std::string& caption, unsigned timeout_ms) {
+  Started started;
+  const std::string exe = WindowsPath(program);
+  std::string line = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
+  std::vector<char> command(line.begin(), line.end());
+  command.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &info))
+    return started;
+  CloseHandle(info.hThread);
+  started.process = info.hProcess;
+  started.id = info.dwProcessId;
+  const ULONGLONG until = GetTickCount64() + timeout_ms;
+  Search search{info.dwProcessId, &caption, nullptr};
+  do {
+    // Idle means every message so far, the first paint among them, has been handled.
+    WaitForInputIdle(info.hProcess, 50);
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+    if (search.found) break;
+    Sleep(1);
+  } while (GetTickCount64() < until && WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT);
+  if (search.found) WaitForInputIdle(info.hProcess, timeout_ms);
+  started.window = search.found;
+  return started;
+}
+
+int WaitForExit(Started& started, unsigned timeout_ms) {
+  if (!started.process) return -1;
+  HANDLE process = started.process;
+  started.process = nullptr;
+  DWORD status = static_cast<DWORD>(-1);
+  if (WaitForSingleObject(process, timeout_ms) == WAIT_OBJECT_0) {
+    GetExitCodeProcess(process, &status);
+  } else {
+    TerminateProcess(process, 99);
+    WaitForSingleObject(process, 5000);
+  }
+  CloseHandle(process);
+  return static_cast<int>(status);
+}
+
+}  // namespace tk::win32
