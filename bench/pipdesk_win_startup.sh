@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# bench/pipdesk_win_startup.sh [ROUNDS] [BUILD_DIR]: pipdesk.exe's start-up to its first paint
+# under Wine against two dialog programs started the same way, interleaved, ROUNDS starts each
+# (default 30): min_dialog.exe (a template with one button) and template_dialog.exe
+# (pipdesk's own 76-control template with a dialog procedure that does nothing). Prints the
+# median, quartiles and range of each and the ratios of the medians.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-30}
+build=${2:-build-win}
+cmake --build "$build" --parallel 6 --target pipdesk min_dialog template_dialog startup_probe >/dev/null
+caption=$(sed -n 's/.*constexpr std::string_view kTitle = "\(.*\)";/\1/p' dialog/roll_template.cpp)
+notice=$(sed -n 's/.*kMakerNotice = "\(.*\)";/\1/p' engine/notice.h)
+out=$(mktemp)
+trap 'rm -f "$out"' EXIT
+toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/startup_probe.exe" 1 \
+  "$PWD/$build/min_dialog.exe" "Minimal dialog" "$PWD/$build/min_dialog.exe" "Minimal dialog" \
+  >/dev/null  # warm-up: the prefix and the page cache
+toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/startup_probe.exe" "$rounds" \
+  "$PWD/$build/pipdesk.exe" "$caption$notice" "$PWD/$build/min_dialog.exe" "Minimal dialog" \
+  "$PWD/$build/template_dialog.exe" "$caption$notice" | tr -d '\r' >"$out"
+python3 - "$out" <<'PY'
+import statistics, sys
+runs = {"A": [], "B": [], "C": []}
+for line in open(sys.argv[1]):
+    kind, ms = line.split()
+    runs[kind].append(float(ms))
+def show(name, xs):
+    q = statistics.quantiles(xs, n=4)
+    print(f"{name:12s} median {statistics.median(xs):7.1f} ms  quartiles {q[0]:.1f}..{q[2]:.1f}"
+          f"  range {min(xs):.1f}..{max(xs):.1f}  (n={len(xs)})")
+show("pipdesk.exe", runs["A"])
+show("min_dialog", runs["B"])
+show("template_dlg", runs["C"])
+for ref, name in (("B", "min_dialog"), ("C", "template_dialog")):
+    ratio = statistics.median(runs["A"]) / statistics.median(runs[ref])
+    print(f"ratio of medians pipdesk/{name}: {ratio:.3f}")
+PY
