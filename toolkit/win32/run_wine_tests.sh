@@ -3,7 +3,8 @@
 #   toolkit/win32/run_wine_tests.sh BUILD_DIR                 ctest -L win32 in BUILD_DIR
 #   toolkit/win32/run_wine_tests.sh BUILD_DIR -- CMD ARGS...  CMD in the same surroundings
 # The Wine prefix is BUILD_DIR/wineprefix, with the desktop fixed at 800x600 in the registry
-# (so that exit statuses survive and message boxes do not stall). A detached wineserver is
+# (so that exit statuses survive and message boxes do not stall) and Wine's Tahoma in its font
+# folder. A detached wineserver is
 # started first, so that ctest does not wait for it to let go of its pipes after every test.
 # Everything started here is stopped again on exit, by its pid.
 set -euo pipefail
@@ -45,5 +46,13 @@ if ! wine reg query 'HKCU\Software\Wine\Explorer' /v Desktop >/dev/null 2>&1; th
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f >/dev/null 2>&1
 fi
+
+# The dialog template's font: Wine's own Tahoma, into the prefix's font folder, where every
+# Wine process finds it (left out, the dialogs get a substitute of other metrics).
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+  [ -f "$font" ] || { echo "run_wine_tests: $font is missing (scripts/deps.sh windows)" >&2; exit 1; }
+  cmp -s "$font" "$fonts/${font##*/}" || cp "$font" "$fonts/"
+done
 
 "${command[@]}"

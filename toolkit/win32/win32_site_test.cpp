@@ -167,6 +167,21 @@ TEST(Win32Panel, StartsWithEveryControlAsThePanelLeftIt) {
   EXPECT_TRUE(IsWindowVisible(panel.window()));
   EXPECT_EQ(TextOf(panel.window()), std::string(dlg::kDialogCaption));
   panel.ExpectSameAsReference("start-up");
+  // The template's font is there, and the window is 254 x 210 dialog units of it.
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(panel.window(), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  HDC dc = GetDC(panel.window());
+  HGDIOBJ old = SelectObject(dc, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, sizeof face, face);
+  SelectObject(dc, old);
+  ReleaseDC(panel.window(), dc);
+  EXPECT_STREQ(face, "Tahoma");
+  RECT units{0, 0, 254, 210}, client{};
+  MapDialogRect(panel.window(), &units);
+  GetClientRect(panel.window(), &client);
+  EXPECT_EQ(client.right, units.right);
+  EXPECT_EQ(client.bottom, units.bottom);
   // The parameters line reaches the edit with its "\r\r\n" as it is.
   EXPECT_EQ(TextOf(panel.Item(dlg::IDC_PARAMS)),
             "roll 1  6-sided dice \r\r\n     +0/die      +0/roll ");
@@ -275,15 +290,18 @@ TEST(Win32Panel, WindowCarriesTheProgramsIconBigAndSmall) {
   if (info.hbmColor) DeleteObject(info.hbmColor);
 }
 
-// Painting while minimised goes through the panel's own paint and leaves the window usable.
-TEST(Win32Panel, MinimisedWindowPaintsAndRestores) {
+// A paint request while minimised is painted by the panel (its icon on the erased
+// background); otherwise it is left to the dialog manager's own painting.
+TEST(Win32Panel, MinimisedWindowPaintsItsIconAndRestores) {
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
+  InvalidateRect(panel.window(), nullptr, TRUE);
+  EXPECT_EQ(panel.site().HandleMessage(WM_PAINT, 0, 0), FALSE);
   ShowWindow(panel.window(), SW_MINIMIZE);
   Pump();
   EXPECT_TRUE(panel.site().IsIconic());
   InvalidateRect(panel.window(), nullptr, TRUE);
-  UpdateWindow(panel.window());
+  EXPECT_EQ(panel.site().HandleMessage(WM_PAINT, 0, 0), TRUE);
   ShowWindow(panel.window(), SW_RESTORE);
   Pump();
   EXPECT_FALSE(panel.site().IsIconic());
