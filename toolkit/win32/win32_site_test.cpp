@@ -321,6 +321,11 @@ TEST(Win32Panel, EscCloseAndExitEndTheRunWithCancel) {
          SetFocus(p.Item(dlg::IDC_ROLL));
          PostMessageA(p.Item(dlg::IDC_ROLL), WM_KEYDOWN, VK_ESCAPE, 0);
        }},
+      {"Esc in the results box, which wants every key",
+       [](Win32Panel& p) {
+         SetFocus(p.Item(dlg::IDC_RESULTS));
+         PostMessageA(p.Item(dlg::IDC_RESULTS), WM_KEYDOWN, VK_ESCAPE, 0);
+       }},
       {"close", [](Win32Panel& p) { PostMessageA(p.window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"Exit", [](Win32Panel& p) { PostMessageA(p.Item(IDCANCEL), BM_CLICK, 0, 0); }},
   };
