@@ -45,6 +45,11 @@ wine cmd /c exit 0 >/dev/null 2>&1
 if ! wine reg query 'HKCU\Software\Wine\Explorer' /v Desktop >/dev/null 2>&1; then
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 800x600 /f >/dev/null 2>&1
+  # The desktop process of the new prefix started before the key existed: start again, or
+  # every window of every test waits about 2 s for a desktop that never comes.
+  wineserver -k
+  wineserver -p
+  wine cmd /c exit 0 >/dev/null 2>&1
 fi
 
 # The dialog template's font: Wine's own Tahoma, into the prefix's font folder, where every
