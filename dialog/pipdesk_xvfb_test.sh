@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
 # pipdesk on a real X server (Xvfb): the window opens with its caption, cannot be resized
 # (its smallest and largest sizes are one), and Esc typed into it ends the program with
-# status 0. Usage: pipdesk_xvfb_test.sh PIPDESK   (starts its own Xvfb through xvfb-run)
+# status 0. Usage: pipdesk_xvfb_test.sh PIPDESK
+# It starts its own Xvfb, which picks a free display and reports its number (-displayfd), so
+# other X servers on the machine cannot race with it; only that server and pipdesk are stopped.
 set -euo pipefail
 pipdesk=$1
-if [ -z "${PIPDESK_ON_XVFB:-}" ]; then
-  for tool in xvfb-run xauth xdotool xprop; do
-    command -v "$tool" >/dev/null ||
-      { echo "skipped: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
-  done
-  PIPDESK_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
-export XDG_RUNTIME_DIR=$(mktemp -d)
-trap 'rm -rf "$XDG_RUNTIME_DIR"; kill "$pid" 2>/dev/null || true' EXIT
-unset QT_QPA_PLATFORM
+for tool in Xvfb xdotool xprop; do
+  command -v "$tool" >/dev/null ||
+    { echo "skipped: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
+done
+tmp=$(mktemp -d)
+pid= xvfb=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Xvfb writes the display number and a line feed to the pipe once it accepts clients.
+mkfifo "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/displayfd" 2>"$tmp/xvfb.log" &
+xvfb=$!
+display=
+read -r -t 30 display <"$tmp/displayfd" || true
+[ -n "$display" ] || { cat "$tmp/xvfb.log" >&2; echo "Xvfb reported no display" >&2; exit 1; }
+export DISPLAY=:$display
+export XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM XAUTHORITY
 
 "$pipdesk" & pid=$!
 window=
@@ -43,5 +59,6 @@ for _ in $(seq 50); do
 done
 if kill -0 "$pid" 2>/dev/null; then echo "Esc did not end pipdesk" >&2; exit 1; fi
 wait "$pid" && status=0 || status=$?
+pid=
 [ "$status" -eq 0 ] || { echo "pipdesk ended with status $status" >&2; exit 1; }
 echo "pipdesk opened as '$title' at a fixed $smallest and ended on Esc"
