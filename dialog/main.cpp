@@ -1,5 +1,7 @@
 // pipdesk: the dice panel program. The command line is never looked at: `pipdesk -style x`
 // starts the same window as `pipdesk`.
+#include <QGuiApplication>
+
 #include "dialog/icon.h"
 #include "toolkit/cwinapp.h"
 #include "toolkit/icon.h"
@@ -8,5 +10,6 @@
 int main(int argc, char** argv) {
   // The panel loads its icon while it is constructed, inside InitInstance.
   tk::RegisterIcon(&dlg::kMainframeIcon);
+  QGuiApplication::setDesktopFileName(QStringLiteral(PIP_APP_ID));  // its menu entry's id
   return tk::qt::RunApplication(tk::AfxGetApp(), argc > 0 ? argv[0] : nullptr);
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# pipdesk on a real X server (Xvfb): the window opens with its caption, cannot be resized
-# (its smallest and largest sizes are one), and Esc typed into it ends the program with
+# pipdesk on a real X server (Xvfb): the window opens with its caption and window class,
+# cannot be resized (its smallest and largest sizes are one), and Esc typed into it ends the program with
 # status 0. Usage: pipdesk_xvfb_test.sh PIPDESK
 # It starts its own Xvfb, which picks a free display and reports its number (-displayfd), so
 # other X servers on the machine cannot race with it; only that server and pipdesk are stopped.
@@ -48,6 +48,10 @@ smallest=$(sed -n 's/.*minimum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
 largest=$(sed -n 's/.*maximum size: \([0-9]* by [0-9]*\).*/\1/p' <<<"$hints")
 [ -n "$smallest" ] && [ "$smallest" = "$largest" ] ||
   { echo "window can be resized: $hints" >&2; exit 1; }
+
+# The desktop entry's StartupWMClass=pipdesk matches the running window by this class.
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = 'WM_CLASS(STRING) = "pipdesk", "pipdesk"' ] || { echo "window class: $class" >&2; exit 1; }
 
 # No window manager runs here: the window is given the keyboard directly, and the key is
 # typed through the X server's test extension, as a real keyboard would.
