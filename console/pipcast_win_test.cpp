@@ -111,7 +111,10 @@ const std::string& PipcastPath() {
 Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target::kPipe) {
   Outcome run;
   std::string command_line;
-  for (const std::string& a : argv) command_line += (command_line.empty() ? "" : " ") + Quoted(a);
+  for (const std::string& a : argv) {
+    if (!command_line.empty()) command_line += ' ';
+    command_line += Quoted(a);
+  }
 
   HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
   InheritablePipe(err_read, err_write);
@@ -141,8 +144,9 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   start.hStdError = err_write;
   PROCESS_INFORMATION process{};
   run.started_ms = NowMs();
+  // Detached: the child has its three handles and no console, so none is made for it.
   const BOOL started = CreateProcessA(PipcastPath().c_str(), command_line.data(), nullptr, nullptr,
-                                      TRUE, 0, nullptr, nullptr, &start, &process);
+                                      TRUE, DETACHED_PROCESS, nullptr, nullptr, &start, &process);
   CloseHandle(in);
   CloseHandle(out_write);
   CloseHandle(err_write);
