@@ -3,7 +3,7 @@
 # Wine, in the build's own Wine prefix (build-win/wineprefix). Called by scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh windows
+scripts/deps.sh test windows
 
 dir=build-win
 echo "== $dir: configure and build (Windows, mingw-w64)"
@@ -23,7 +23,23 @@ for exe in "$dir"/pipcast.exe; do
 done
 
 echo "== $dir: tests under Wine"
+# An X server of our own (Wine shows a console screen, and windows, only with a display).
+xvfb_pid=
+stop_all() {
+  wine_stop
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+}
 . scripts/wine_env.sh "$dir/wineprefix"
-trap wine_stop EXIT
+trap stop_all EXIT
+display_file=$(mktemp)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.05
+done
+DISPLAY=:$(head -n1 "$display_file")
+export DISPLAY
+rm -f "$display_file"
 wine_start
 ctest --test-dir "$dir" --output-on-failure --timeout 300 --parallel "$(nproc)"
