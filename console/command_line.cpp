@@ -1,5 +1,6 @@
 #include "console/command_line.h"
 
+#include "console/platform.h"
 #include "engine/notice.h"
 #include "text/to_int.h"
 
@@ -47,7 +48,7 @@ void WriteBanner(OutputSink& out) {
 }
 
 std::string_view ProgramName(std::string_view invoked) {
-  const size_t slash = invoked.rfind('/');
+  const size_t slash = invoked.find_last_of(kPathSeparators);
   return slash == std::string_view::npos ? invoked : invoked.substr(slash + 1);
 }
 
@@ -63,8 +64,7 @@ CommandLine ScanCommandLine(int argc, const char* const* argv, OutputSink& messa
   return line;
 }
 
-void WriteUsage(OutputSink& out, bool clear_screen) {
-  if (clear_screen) out.Write(kClearScreen);
+void WriteUsage(OutputSink& out) {
   WriteBanner(out);
   out.Line("Usage: PIPCAST [/D:#] [/N:#]");
   out.Line("\n/D: (or /d:) = dice size");

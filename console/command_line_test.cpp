@@ -46,6 +46,13 @@ TEST(ProgramName, IsTheLastPathComponent) {
       {"/", ""},
       {"", ""},
       {"a//b", "b"},
+#ifdef _WIN32
+      {"C:\\games\\xn:4", "xn:4"},
+      {"..\\bin/pipcast.exe", "pipcast.exe"},
+      {"bin\\", ""},
+#else
+      {"C:\\games\\xn:4", "C:\\games\\xn:4"},  // a backslash is part of a POSIX file name
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(console::ProgramName(c.invoked), c.name) << c.invoked;
 }
@@ -58,12 +65,8 @@ TEST(WriteBanner, TwoEmptyLinesTitleAndOneEmptyLine) {
 
 TEST(WriteUsage, TheWholeScreen) {
   CapturedOutput piped;
-  console::WriteUsage(piped.sink, false);
+  console::WriteUsage(piped.sink);
   EXPECT_EQ(piped.Take(), model::kUsage);
-
-  CapturedOutput terminal;
-  console::WriteUsage(terminal.sink, true);
-  EXPECT_EQ(terminal.Take(), std::string("\033[H\033[2J\033[3J") + model::kUsage);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #   scripts/deps.sh            what building the two programs needs
 #   scripts/deps.sh test       ... and what the tests need
 #   scripts/deps.sh bench      ... and what the benchmarks need
+#   scripts/deps.sh windows    ... and what cross-building and testing the Windows programs need
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core)
@@ -11,7 +12,9 @@ for group in "$@"; do
     test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream
                    appstream-compose lintian groff-base xvfb xauth xdotool x11-utils) ;;
     bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
-    *) echo "deps.sh: unknown group '$group' (known: test, bench)" >&2; exit 2 ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine nsis
+                      zip libgtest-dev) ;;
+    *) echo "deps.sh: unknown group '$group' (known: test, bench, windows)" >&2; exit 2 ;;
   esac
 done
 

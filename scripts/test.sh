@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, then builds and runs every test twice: in a plain build (build/) and
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer (build-san/).
+# in a build with AddressSanitizer and UndefinedBehaviorSanitizer (build-san/); then the
+# Windows programs in build-win/ under Wine (scripts/test_windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -25,4 +26,7 @@ run_suite() {  # run_suite DIR [cmake options...]
 
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIP_SANITIZE=OFF
 run_suite build-san -DCMAKE_BUILD_TYPE=Debug -DPIP_SANITIZE=ON
-echo "All tests passed in both builds."
+
+# The Windows programs: cross-built with mingw-w64 into build-win/ and tested under Wine.
+scripts/test_windows.sh
+echo "All tests passed in build/, build-san/ and build-win/."

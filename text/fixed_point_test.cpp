@@ -82,7 +82,12 @@ TEST(FormatFixed, NearTiesAndOrdinaryValuesMatchPrintf) {
 
 TEST(FormatFixed, SpecialValuesAndTruncatedBuffers) {
   EXPECT_EQ(text::FormatFixed(std::numeric_limits<double>::infinity(), 6, 3), "   inf");
-  EXPECT_EQ(text::FormatFixed(-std::numeric_limits<double>::quiet_NaN(), 0, 3), "-nan");
+  // The C library names a NaN in its own way: "-nan" with glibc, "nan" with mingw-w64.
+  const double nan = -std::numeric_limits<double>::quiet_NaN();
+  char printed[16];
+  std::snprintf(printed, sizeof printed, "%.3f", nan);
+  EXPECT_EQ(text::FormatFixed(nan, 0, 3), printed);
+  EXPECT_NE(std::string(printed).find("nan"), std::string::npos);
   EXPECT_EQ(text::FormatFixed(1e300, 0, 0).size(), 301u);
 
   char small[4];
