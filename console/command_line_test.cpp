@@ -63,7 +63,24 @@ TEST(WriteUsage, TheWholeScreen) {
 
   CapturedOutput terminal;
   console::WriteUsage(terminal.sink, true);
-  EXPECT_EQ(terminal.Take(), std::string("\033[H\033[2J\033[3J") + model::kUsage);
+  EXPECT_EQ(terminal.Take(), std::string("\033[H\033[2J") + model::kUsage);
+}
+
+// Only a terminal that takes escape sequences is cleared; TERM=dumb or none at all gets none.
+TEST(ClearsScreen, OnlyATerminalWithAKnownType) {
+  const struct {
+    bool is_terminal;
+    const char* term;
+    bool clears;
+  } cases[] = {
+      {true, "xterm-256color", true}, {true, "linux", true},
+      {true, "dumb", false},          {true, "", false},
+      {true, nullptr, false},         {false, "xterm", false},
+      {false, nullptr, false},        {true, "dumber", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(console::ClearsScreen(c.is_terminal, c.term), c.clears)
+        << c.is_terminal << " " << (c.term != nullptr ? c.term : "(unset)");
 }
 
 }  // namespace

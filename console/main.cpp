@@ -1,4 +1,5 @@
 // pipcast: rolls the dice that /D:# (sides) and /N:# (count) ask for and lists them.
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include "console/output_sink.h"
 #include "console/report.h"
 #include "engine/engine.h"
+#include "process/std_descriptors.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ char g_err_buffer[256];
 }  // namespace
 
 int main(int argc, char** argv) {
+  process::OpenMissingStdDescriptors();
   int out_fd = STDOUT_FILENO;
   int err_fd = STDERR_FILENO;
   console::OutputSink out(g_out_buffer, sizeof g_out_buffer, console::DrainToFd, &out_fd);
@@ -25,7 +28,7 @@ int main(int argc, char** argv) {
   dice::srand(static_cast<uint32_t>(dice::MakeSeed()));
   const console::CommandLine line = console::ScanCommandLine(argc, argv, out);
   if (line.show_usage) {
-    console::WriteUsage(out, isatty(STDOUT_FILENO) == 1);
+    console::WriteUsage(out, console::ClearsScreen(isatty(STDOUT_FILENO) == 1, getenv("TERM")));
     return console::Finish(out, 1, errors);
   }
   console::WriteReport(out, line.dice_count, line.dice_size, dice::RollDie);
