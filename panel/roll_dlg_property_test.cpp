@@ -193,10 +193,10 @@ class Session {
   Described Describe(bool clamp) {
     auto mult = [&](int id) {
       const int64_t m = panel::MultiplierValue(site().Item(id).Text());
-      return clamp && m > panel::kMultiplierLimit ? panel::kMultiplierLimit : m;
+      return clamp && panel::AboveLimit(m) ? panel::kMultiplierLimit : m;
     };
-    return {panel::Scaled(mult(IDC_COUNT_MULT), CaptionOfSelected(kColumns[1])),
-            panel::Scaled(mult(IDC_SIZE_MULT), CaptionOfSelected(kColumns[0])),
+    return {panel::DiceCount(panel::Scaled(mult(IDC_COUNT_MULT), CaptionOfSelected(kColumns[1]))),
+            panel::DieSides(panel::Scaled(mult(IDC_SIZE_MULT), CaptionOfSelected(kColumns[0]))),
             {CaptionOfSelected(kColumns[2]), site().Item(IDC_DIE_MINUS).Checked()},
             {CaptionOfSelected(kColumns[3]), site().Item(IDC_ROLL_MINUS).Checked()}};
   }
@@ -255,7 +255,7 @@ class Session {
     }
 
     for (int id : {IDC_SIZE_MULT, IDC_COUNT_MULT}) {
-      EXPECT_LE(panel::MultiplierValue(site().Item(id).Text()), panel::kMultiplierLimit)
+      EXPECT_FALSE(panel::AboveLimit(panel::MultiplierValue(site().Item(id).Text())))
           << "step " << step_ << ": " << site().Item(id).Text();
     }
     const Described d = Describe(false);
