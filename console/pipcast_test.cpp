@@ -269,8 +269,11 @@ TEST(Pipcast, RunsWithAClosedStandardDescriptor) {
     const Outcome run = RunPipcast({"pipcast", "/D:6", "/N:7"}, {.closed_fd = fd});
     EXPECT_TRUE(run.Exited(0)) << run.wait_status;
     EXPECT_EQ(run.err, "");
-    if (fd != 1) EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 7, 6));
-    if (fd == 1) EXPECT_EQ(run.out, "");
+    if (fd == 1) {
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 7, 6));
+    }
   }
 }
 

@@ -563,7 +563,9 @@ TEST_F(RollDlgTest, ParametersLineAndRollAgreeForEveryMultiplier) {
         EXPECT_GE(v, 1);
         EXPECT_LE(v, sides);
       }
-      if (dice == 0) EXPECT_EQ(r.average, "    0.0000");
+      if (dice == 0) {
+        EXPECT_EQ(r.average, "    0.0000");
+      }
       site().ClearMessages();
     }
   }
