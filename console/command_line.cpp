@@ -64,6 +64,10 @@ CommandLine ScanCommandLine(int argc, const char* const* argv, OutputSink& messa
   return line;
 }
 
+bool ClearsScreen(bool is_terminal, const char* term) {
+  return is_terminal && term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
 void WriteUsage(OutputSink& out) {
   WriteBanner(out);
   out.Line("Usage: PIPCAST [/D:#] [/N:#]");

@@ -23,8 +23,13 @@ inline constexpr int kMaxDiceCount = 10000;
 inline constexpr std::string_view kSizeLimitLine = "Dice size limit = 1 to 10000";
 inline constexpr std::string_view kCountLimitLine = "Number of Dice is limited = 1 to 10000";
 
-// What a terminal is sent to clear its screen and scroll-back before the usage screen.
-inline constexpr std::string_view kClearScreen = "\033[H\033[2J\033[3J";
+// What a terminal is sent before the usage screen: cursor home, then clear the screen. The
+// scroll-back, and with it what the user ran before, stays.
+inline constexpr std::string_view kClearScreen = "\033[H\033[2J";
+
+// Whether the usage screen clears: only on a terminal whose TERM is set, not empty and not
+// "dumb", since any other may show the escape sequences as text.
+bool ClearsScreen(bool is_terminal, const char* term);
 
 // Writes the banner: two empty lines, "Pipwhirl v1.0 " with the maker's notice, one empty line.
 void WriteBanner(OutputSink& out);

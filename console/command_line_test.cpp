@@ -69,4 +69,21 @@ TEST(WriteUsage, TheWholeScreen) {
   EXPECT_EQ(piped.Take(), model::kUsage);
 }
 
+// Only a terminal that takes escape sequences is cleared; TERM=dumb or none at all gets none.
+TEST(ClearsScreen, OnlyATerminalWithAKnownType) {
+  const struct {
+    bool is_terminal;
+    const char* term;
+    bool clears;
+  } cases[] = {
+      {true, "xterm-256color", true}, {true, "linux", true},
+      {true, "dumb", false},          {true, "", false},
+      {true, nullptr, false},         {false, "xterm", false},
+      {false, nullptr, false},        {true, "dumber", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(console::ClearsScreen(c.is_terminal, c.term), c.clears)
+        << c.is_terminal << " " << (c.term != nullptr ? c.term : "(unset)");
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "console/platform.h"
 #include "console/report.h"
 #include "engine/engine.h"
+#include "process/std_descriptors.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ char g_err_buffer[256];
 }  // namespace
 
 int main(int argc, char** argv) {
+  process::OpenMissingStdDescriptors();
   console::OutputSink out(g_out_buffer, sizeof g_out_buffer, console::DrainToStandardOutput,
                           nullptr);
   console::OutputSink errors(g_err_buffer, sizeof g_err_buffer, console::DrainToStandardError,

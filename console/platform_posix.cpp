@@ -1,3 +1,4 @@
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "console/command_line.h"
@@ -18,7 +19,7 @@ int DrainToStandardError(void*, const char* data, size_t size) {
 }
 
 void ClearConsole(OutputSink& out) {
-  if (isatty(STDOUT_FILENO) == 1) out.Write(kClearScreen);
+  if (ClearsScreen(isatty(STDOUT_FILENO) == 1, getenv("TERM"))) out.Write(kClearScreen);
 }
 
 }  // namespace console

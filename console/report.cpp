@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/fixed_point.h"
+#include "text/fraction.h"
 #include "text/int_format.h"
 
 namespace console {
@@ -168,9 +168,7 @@ void WriteReport(OutputSink& out, int count, int size, DieFunction die) {
   out.Write("\n\nTotal: ");
   out.Write({number, text::FormatInt(number, total, 0)});
   out.Write("   \tAverage: ");
-  const double average = static_cast<double>(total) / count;
-  const size_t length = text::FormatFixed(number, sizeof number, average, 6, 3);
-  out.Write({number, length < sizeof number ? length : sizeof number - 1});
+  out.Write({number, text::FormatFraction(number, total, count, 6, 3)});
   out.Write("\n");
   out.Line("");
 }

@@ -23,8 +23,9 @@ void ShellSort(int* values, int n);
 void WriteListing(OutputSink& out, const int* values, int n);
 
 // Rolls `count` (1..kResultSlots) dice of `size` sides with `die`, in listing order, and
-// writes the report: header, unsorted and sorted listings, the exact total and the average
-// to three decimals, exact ties rounded away from zero (16 dice adding to 33 give "  2.063").
+// writes the report: header, unsorted and sorted listings, the exact total and the exact mean
+// to three decimals, a mean exactly halfway rounded away from zero (80 dice adding to 87 give
+// " 1.088").
 void WriteReport(OutputSink& out, int count, int size, DieFunction die);
 
 }  // namespace console

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <numeric>
 
 namespace model {
@@ -56,16 +54,19 @@ std::string Listing(const std::vector<int>& values) {
   return s;
 }
 
-std::string Fixed6_3(double value) {
-  // Every double has a finite decimal expansion; 80 places hold it for any average of dice.
-  char exact[512];
-  std::snprintf(exact, sizeof exact, "%.80f", value < 0 ? -value : value);
-  const char* point = std::strchr(exact, '.');
-  long long units = std::atoll(exact) * 1000;
-  units += (point[1] - '0') * 100 + (point[2] - '0') * 10 + (point[3] - '0');
-  if (point[4] >= '5') ++units;  // at or past the half: away from zero
+std::string Average6_3(long long total, long long count) {
+  // Long division of the (positive) total: the whole part, three decimals, and the remainder
+  // left over decides the last digit; at or past the half it rounds up.
+  long long units = total / count * 1000;
+  long long rest = total % count;
+  for (long long place = 100; place > 0; place /= 10) {
+    rest *= 10;
+    units += rest / count * place;
+    rest %= count;
+  }
+  if (2 * rest >= count) ++units;
   char out[64];
-  std::snprintf(out, sizeof out, "%s%lld.%03lld", value < 0 ? "-" : "", units / 1000, units % 1000);
+  std::snprintf(out, sizeof out, "%lld.%03lld", units / 1000, units % 1000);
   char padded[80];
   std::snprintf(padded, sizeof padded, "%6s", out);
   return padded;
@@ -79,7 +80,7 @@ std::string Report(const std::vector<int>& rolled, int size) {
   std::snprintf(head, sizeof head, "Rolling %zu  Dice that are %d sided\n", rolled.size(), size);
   char tail[128];
   std::snprintf(tail, sizeof tail, "\n\nTotal: %lld   \tAverage: %s\n\n", total,
-                Fixed6_3(static_cast<double>(total) / static_cast<double>(rolled.size())).c_str());
+                Average6_3(total, static_cast<long long>(rolled.size())).c_str());
   return head + ("\n\nUnsorted: \n" + Listing(rolled)) + "\n\nSorted: \n" + Listing(sorted) + tail;
 }
 

@@ -1,5 +1,5 @@
 // An independent model of pipcast's output for the tests: its own generator, printf for the
-// numbers, std::sort for the order and a rounding read off the exact decimal expansion.
+// numbers, std::sort for the order and long division for the average.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,9 @@ std::vector<int> Roll(uint32_t seed, int count, int size);
 // `values` in the six-to-a-line listing layout.
 std::string Listing(const std::vector<int>& values);
 
-// `value` as "%6.3f" with a value exactly halfway rounded away from zero.
-std::string Fixed6_3(double value);
+// The exact mean total / count (a positive total) as "%6.3f" would write it, a mean exactly
+// halfway rounded away from zero.
+std::string Average6_3(long long total, long long count);
 
 // The whole report for dice `rolled` in that order.
 std::string Report(const std::vector<int>& rolled, int size);

@@ -11,7 +11,7 @@ target_link_libraries(roll_app PUBLIC panel dialog_shell dialog_resources dialog
                                       toolkit_qt)
 
 add_executable(pipdesk main.cpp)
-target_link_libraries(pipdesk PRIVATE roll_app)
+target_link_libraries(pipdesk PRIVATE roll_app process)
 
 # Screenshots of the panel: pipdesk_shots OUTDIR writes pipdesk_startup.png and pipdesk_rolled.png.
 add_executable(pipdesk_shots pipdesk_shots.cpp)

@@ -3,11 +3,14 @@
 #include <QGuiApplication>
 
 #include "dialog/icon.h"
+#include "process/std_descriptors.h"
 #include "toolkit/cwinapp.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_app.h"
 
 int main(int argc, char** argv) {
+  // Before Qt opens anything: its X connection must not land on a closed descriptor 2.
+  process::OpenMissingStdDescriptors();
   // The panel loads its icon while it is constructed, inside InitInstance.
   tk::RegisterIcon(&dlg::kMainframeIcon);
   QGuiApplication::setDesktopFileName(QStringLiteral(PIP_APP_ID));  // its menu entry's id

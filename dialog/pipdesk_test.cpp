@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -79,6 +80,17 @@ bool NoneShown(QtSite& site, int first, int last) {
   return true;
 }
 
+// `value` right-aligned in 10 places with `decimals` decimals, by std::to_chars, which never
+// looks at the locale (printf would write "3,3333" under a German one). Exact for means of
+// three dice, which are never halfway.
+std::string Fixed10(double value, int decimals) {
+  char digits[64];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  const std::string s(digits, end.ptr);
+  return std::string(s.size() < 10 ? 10 - s.size() : 0, ' ') + s;
+}
+
 // The results text for `values`, as the panel lays it out (all on one line: fewer than seven).
 QString ResultsFor(const std::vector<int>& values, int roll_add) {
   std::string text;
@@ -90,9 +102,9 @@ QString ResultsFor(const std::vector<int>& values, int roll_add) {
     if (i + 1 < values.size()) text += ", ";
     sum += values[i];
   }
-  std::snprintf(buffer, sizeof buffer, "\n\nTotal = %10.0f\nAverage =%10.4f", sum + roll_add,
-                sum / static_cast<double>(values.size()));
-  return QString::fromStdString(text + buffer);
+  text += "\n\nTotal = " + Fixed10(sum + roll_add, 0) +
+          "\nAverage =" + Fixed10(sum / static_cast<double>(values.size()), 4);
+  return QString::fromStdString(text);
 }
 
 TEST_F(Pipdesk, APersonsSessionFromStartToEsc) {

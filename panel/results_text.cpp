@@ -1,10 +1,9 @@
 #include "panel/results_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "text/fixed_point.h"
+#include "text/fraction.h"
 #include "text/int_format.h"
 
 namespace panel {
@@ -25,7 +24,7 @@ ResultsWriter::ResultsWriter(int64_t count) : count_(count) {
 
 void ResultsWriter::Add(int64_t value) {
   text::AppendInt(text_, value, 3);
-  sum_ += static_cast<double>(value);
+  sum_ += value;
   ++added_;
   if (++line_ > 5) {
     text_ += "\r\r\n";
@@ -36,14 +35,12 @@ void ResultsWriter::Add(int64_t value) {
 }
 
 std::string ResultsWriter::Finish(int64_t roll_add) {
-  const double total = sum_ + static_cast<double>(roll_add);
-  // With no dice there is nothing to average; a mean that rounds to zero prints unsigned.
-  double average = added_ > 0 ? sum_ / static_cast<double>(added_) : 0.0;
-  if (std::fabs(average) < 0.00005) average = 0.0;
+  // With no dice there is nothing to average, and a mean that rounds to zero prints unsigned:
+  // both read "0.0000".
   text_ += "\r\r\n\r\r\nTotal = ";
-  text::AppendFixed(text_, total, 10, 0);
+  text::AppendInt(text_, sum_ + roll_add, 10);
   text_ += "\r\r\nAverage =";
-  text::AppendFixed(text_, average, 10, 4);
+  text::AppendFraction(text_, sum_, added_, 10, 4);
   return std::move(text_);
 }
 

@@ -56,13 +56,44 @@ TEST(ResultsText, TwelveDiceLeaveTwoEmptyLinesBeforeTheTotal) {
                    "Total =         12", "Average =    1.0000"}));
 }
 
-TEST(ResultsText, AverageTiesRoundAwayFromZero) {
-  // 97 over 32 dice is exactly 3.03125; printf's round-to-even would give 3.0312.
-  std::vector<int64_t> values(32, 3);
-  values[0] = 4;
-  EXPECT_TRUE(ResultsText(values, 0).ends_with("\r\r\nAverage =    3.0313"));
-  for (int64_t& v : values) v = -v;
-  EXPECT_TRUE(ResultsText(values, 0).ends_with("\r\r\nAverage =   -3.0313"));
+// The values of a results text with their separators: "  v" (or wider), ", " between values
+// and "\r\r\n" after every sixth.
+std::string Listed(const std::vector<int64_t>& values) {
+  std::string s;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string v = std::to_string(values[i]);
+    s += std::string(v.size() < 3 ? 3 - v.size() : 0, ' ') + v;
+    s += i % 6 == 5 ? "\r\r\n" : i + 1 < values.size() ? ", " : "";
+  }
+  return s;
+}
+
+// The mean is judged exactly: 167 / 160 = 1.04375 is halfway and rounds away from zero, although
+// the double nearest it lies below and printf would write 1.0437.
+TEST(ResultsText, HalfwayMeansRoundAwayFromZero) {
+  struct Case {
+    std::vector<std::pair<int64_t, int>> values;  // (value, how many), in listing order
+    int64_t roll_add;
+    const char* closing;
+  };
+  const Case cases[] = {
+      {{{1, 153}, {2, 7}}, 0, "Total =        167\r\r\nAverage =    1.0438"},
+      {{{-1, 153}, {-2, 7}}, 0, "Total =       -167\r\r\nAverage =   -1.0438"},
+      {{{1, 153}, {2, 7}}, -10, "Total =        157\r\r\nAverage =    1.0438"},
+      {{{1, 154}, {2, 6}}, 0, "Total =        166\r\r\nAverage =    1.0375"},
+      {{{1, 154}, {2, 7}}, 0, "Total =        168\r\r\nAverage =    1.0435"},  // 1.043478..
+      {{{3, 31}, {4, 1}}, 0, "Total =         97\r\r\nAverage =    3.0313"},
+      {{{-3, 31}, {-4, 1}}, 0, "Total =        -97\r\r\nAverage =   -3.0313"},
+      {{{0, 19999}, {-1, 1}}, 0, "Total =         -1\r\r\nAverage =   -0.0001"},  // -0.00005
+      {{{0, 29999}, {-1, 1}}, 0, "Total =         -1\r\r\nAverage =    0.0000"},
+      {{{10, 1}, {11, 1}, {12, 2}}, 0, "Total =         45\r\r\nAverage =   11.2500"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int64_t> values;
+    for (auto [value, n] : c.values) values.insert(values.end(), static_cast<size_t>(n), value);
+    EXPECT_EQ(ResultsText(values, c.roll_add), Listed(values) + "\r\r\n\r\r\n" + c.closing)
+        << c.closing;
+  }
 }
 
 TEST(ResultsText, RollAddendMovesTheTotalButNotTheAverage) {
@@ -97,7 +128,7 @@ TEST(ResultsText, MeanThatRoundsToZeroPrintsWithoutSign) {
   const Case cases[] = {
       {-1, "\r\r\nAverage =    0.0000"},
       {-4, "\r\r\nAverage =    0.0000"},
-      {-5, "\r\r\nAverage =   -0.0001"},  // the double nearest -0.00005 lies beyond halfway
+      {-5, "\r\r\nAverage =   -0.0001"},  // -0.00005 exactly: halfway, away from zero
       {1, "\r\r\nAverage =    0.0000"},
   };
   std::vector<int64_t> values(100000, 0);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialog/resource.h"
@@ -191,12 +193,21 @@ class Session {
   Described Describe(bool clamp) {
     auto mult = [&](int id) {
       const int64_t m = panel::MultiplierValue(site().Item(id).Text());
-      return clamp && m > panel::kMultiplierLimit ? panel::kMultiplierLimit : m;
+      return clamp && panel::AboveLimit(m) ? panel::kMultiplierLimit : m;
     };
-    return {panel::Scaled(mult(IDC_COUNT_MULT), CaptionOfSelected(kColumns[1])),
-            panel::Scaled(mult(IDC_SIZE_MULT), CaptionOfSelected(kColumns[0])),
+    return {panel::DiceCount(panel::Scaled(mult(IDC_COUNT_MULT), CaptionOfSelected(kColumns[1]))),
+            panel::DieSides(panel::Scaled(mult(IDC_SIZE_MULT), CaptionOfSelected(kColumns[0]))),
             {CaptionOfSelected(kColumns[2]), site().Item(IDC_DIE_MINUS).Checked()},
             {CaptionOfSelected(kColumns[3]), site().Item(IDC_ROLL_MINUS).Checked()}};
+  }
+
+  // The number in a right-aligned field such as "   -3.5000", read with "." whatever the
+  // locale (std::stod would stop at the "." under a German one).
+  static double NumberIn(std::string_view field) {
+    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    double value = std::nan("");
+    std::from_chars(field.data(), field.data() + field.size(), value);
+    return value;
   }
 
   void CheckRoll(const Described& d) {
@@ -219,7 +230,7 @@ class Session {
     EXPECT_EQ(std::stoll(r.total), sum + roll_add) << "step " << step_;
     EXPECT_EQ(r.total.size(), 10u);
     const double mean = count > 0 ? static_cast<double>(sum) / static_cast<double>(count) : 0.0;
-    EXPECT_NEAR(std::stod(r.average), mean, 0.00005 + 1e-9) << "step " << step_;
+    EXPECT_NEAR(NumberIn(r.average), mean, 0.00005 + 1e-9) << "step " << step_;
     EXPECT_EQ(r.average.find("nan"), std::string::npos);
     EXPECT_NE(r.average, "   -0.0000");
   }
@@ -244,7 +255,7 @@ class Session {
     }
 
     for (int id : {IDC_SIZE_MULT, IDC_COUNT_MULT}) {
-      EXPECT_LE(panel::MultiplierValue(site().Item(id).Text()), panel::kMultiplierLimit)
+      EXPECT_FALSE(panel::AboveLimit(panel::MultiplierValue(site().Item(id).Text())))
           << "step " << step_ << ": " << site().Item(id).Text();
     }
     const Described d = Describe(false);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <string>
@@ -245,9 +246,12 @@ TEST_F(RollDlgTest, MultiplierTexts) {
       {"4294967296", "250", true, "roll 1  1500-sided dice "},
       {"2147483648", "250", true, "roll 1  1500-sided dice "},
       {"99999999999999999999", "250", true, "roll 1  1500-sided dice "},
-      // Pasted texts: a negative multiplier is kept and shown with its sign.
-      {"-5", "-5", false, "roll 1  -30-sided dice "},
-      {"-4294967296", "-4294967296", false, "roll 1  -25769803776-sided dice "},
+      // Pasted texts: a negative multiplier is kept and makes a one-sided die, unless it lies
+      // beyond 32 bits, which is above the limit too.
+      {"-5", "-5", false, "roll 1  1-sided dice "},
+      {"-2147483648", "-2147483648", false, "roll 1  1-sided dice "},
+      {"-2147483649", "250", true, "roll 1  1500-sided dice "},
+      {"-4294967296", "250", true, "roll 1  1500-sided dice "},
       {"x12", "x12", false, "roll 1  6-sided dice "},
   };
   site().Click(IDC_SIZE_MULT_ON);
@@ -504,17 +508,67 @@ TEST_F(RollDlgTest, RollClampsMultipliersThatSlippedPastTheLimit) {
 TEST_F(RollDlgTest, NegativePastedMultipliersRollSoundly) {
   ShowEverything();
   Replace(IDC_COUNT_MULT, "-3");
-  Replace(IDC_SIZE_MULT, "-99999999999999999999");
+  Replace(IDC_SIZE_MULT, "-7");
   EXPECT_TRUE(site().messages().empty());
   site().Click(IDC_ROLL_ADD_FIRST + 2);
+  EXPECT_EQ(Params(), "roll 0  1-sided dice \r\r\n     +0/die      +2/roll ");
   site().Click(IDC_ROLL);
   EXPECT_EQ(Results(), Lines({"", "", "Total =          2", "Average =    0.0000"}));
-  // A negative size rolls 1..|size|: here the count is positive again.
+  // A size of 0 or less is a one-sided die: here the count is positive again.
   Replace(IDC_COUNT_MULT, "1");
   Replace(IDC_SIZE_MULT, "-1");
-  dice::srand(0);
+  EXPECT_EQ(Params(), "roll 1  1-sided dice \r\r\n     +0/die      +2/roll ");
   site().Click(IDC_ROLL);
-  EXPECT_EQ(Results(), Lines({"  3", "", "Total =          5", "Average =    3.0000"}));
+  EXPECT_EQ(Results(), Lines({"  1", "", "Total =          3", "Average =    1.0000"}));
+}
+
+// The parameters line names the dice that the roll then throws, for every multiplier text: the
+// count is that of the values listed, and every value lies within the sides named (a one-sided
+// die shows only 1).
+TEST_F(RollDlgTest, ParametersLineAndRollAgreeForEveryMultiplier) {
+  const struct {
+    const char* text;
+    int64_t factor;  // the multiplier the line and roll use; 0 for none
+  } multipliers[] = {
+      {"", 0},
+      {"0", 0},
+      {"1", 1},
+      {"7", 7},
+      {"250", 250},
+      {"251", 250},
+      {"99999999999999999999", 250},
+      {"-1", -1},
+      {"-3", -3},
+      {"-2147483648", -2147483648},
+      {"-2147483649", 250},
+      {"-99999999999999999999", 250},
+  };
+  ShowEverything();
+  site().Click(IDC_SIZE_FIRST + 3);   // 6-sided
+  site().Click(IDC_COUNT_FIRST + 2);  // 3 dice
+  for (const auto& count : multipliers) {
+    for (const auto& size : multipliers) {
+      SCOPED_TRACE(std::string("count \"") + count.text + "\", size \"" + size.text + "\"");
+      Replace(IDC_COUNT_MULT, count.text);
+      Replace(IDC_SIZE_MULT, size.text);
+      const int64_t dice = count.factor == 0 ? 3 : std::max<int64_t>(count.factor * 3, 0);
+      const int64_t sides = size.factor == 0 ? 6 : std::max<int64_t>(size.factor * 6, 1);
+      EXPECT_EQ(Params(), "roll " + std::to_string(dice) + "  " + std::to_string(sides) +
+                              "-sided dice \r\r\n     +0/die      +0/roll ");
+      site().Click(IDC_ROLL);
+      const ParsedResults r = ParseResults(Results());
+      ASSERT_TRUE(r.well_formed) << Results().substr(0, 100);
+      EXPECT_EQ(static_cast<int64_t>(r.values.size()), dice);
+      for (int64_t v : r.values) {
+        EXPECT_GE(v, 1);
+        EXPECT_LE(v, sides);
+      }
+      if (dice == 0) {
+        EXPECT_EQ(r.average, "    0.0000");
+      }
+      site().ClearMessages();
+    }
+  }
 }
 
 TEST(RollDlgEnd, ExitEscapeAndCloseEndWithCancel) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "text/locale_test_util.h"
+
 namespace {
 
 class QtEnvironment : public ::testing::Environment {
@@ -20,5 +22,11 @@ class QtEnvironment : public ::testing::Environment {
 
 [[maybe_unused]] ::testing::Environment* const kQtEnvironment =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+// The application takes the C library's locale from the environment, so these tests run under
+// the locale a run asks for.
+TEST(QtApplication, RunsUnderTheEnvironmentsLocale) {
+  locale_test::ExpectTheAskedDecimalPoint();
+}
 
 }  // namespace
