@@ -1,9 +1,7 @@
 #include "console/output_sink.h"
 
 #include <errno.h>
-#include <poll.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -31,41 +29,6 @@ void OutputSink::Line(std::string_view text) {
 void OutputSink::Flush() {
   if (used_ > 0 && error_ == 0) error_ = drain_(context_, buffer_, used_);
   used_ = 0;
-}
-
-namespace {
-
-// Waits until `fd` takes more output; returns 0, or the errno value of a failed wait.
-int WaitWritable(int fd) {
-  pollfd writable = {fd, POLLOUT, 0};
-  while (poll(&writable, 1, -1) < 0) {
-    if (errno != EINTR) return errno;
-  }
-  return 0;
-}
-
-}  // namespace
-
-int DrainToFd(void* context, const char* data, size_t size) {
-  const int fd = *static_cast<int*>(context);
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) {
-        // A non-blocking descriptor (another process sharing the pipe may set the flag): wait
-        // until the reader makes room, then go on.
-        const int waited = WaitWritable(fd);
-        if (waited == 0) continue;
-        return waited;
-      }
-      return errno;
-    }
-    if (n == 0) return EIO;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return 0;
 }
 
 int DrainToString(void* context, const char* data, size_t size) {

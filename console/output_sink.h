@@ -52,11 +52,6 @@ class OutputSink {
   int error_ = 0;
 };
 
-// A drain onto the file descriptor `*static_cast<int*>(context)`: writes until every byte
-// is taken, retries after a signal, waits while a non-blocking descriptor is full (EAGAIN),
-// and reports the errno value of a failed write.
-int DrainToFd(void* context, const char* data, size_t size);
-
 // A drain that appends to the std::string at `context`.
 int DrainToString(void* context, const char* data, size_t size);
 

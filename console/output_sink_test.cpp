@@ -1,4 +1,5 @@
 #include "console/output_sink.h"
+#include "console/platform.h"
 
 #include <errno.h>
 #ifndef _WIN32

@@ -13,6 +13,13 @@ namespace console {
 // and "/" on Windows, where "C:\games\xn:4" is invoked as "xn:4".
 extern const std::string_view kPathSeparators;
 
+// A drain onto the file descriptor `*static_cast<int*>(context)`: writes until every byte
+// is taken, retries after a signal, waits while a non-blocking descriptor is full (EAGAIN),
+// and reports the errno value of a failed write.
+#ifndef _WIN32
+int DrainToFd(void* context, const char* data, size_t size);
+#endif
+
 // Drains onto standard output and standard error (the context is unused). On Windows they
 // write in text mode, each "\n" as "\r\n". A failure gives an errno value; a reader that
 // went away gives EPIPE.
