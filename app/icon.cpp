@@ -1,9 +1,9 @@
-#include "dialog/icon.h"
+#include "app/icon.h"
 
 #include <array>
 #include <string_view>
 
-#include "dialog/resource.h"
+#include "panel/resource.h"
 
 namespace dlg {
 namespace {

@@ -1,6 +1,6 @@
 // pipdesk: the dice panel program. The command line is never looked at: `pipdesk -style x`
 // starts the same window as `pipdesk`.
-#include "dialog/icon.h"
+#include "app/icon.h"
 #include "toolkit/cwinapp.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_app.h"

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
+#include "app/icon.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"

@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <string>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
-#include "dialog/roll_app.h"
+#include "app/icon.h"
+#include "panel/resource.h"
+#include "app/roll_app.h"
 #include "engine/engine.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"

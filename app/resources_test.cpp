@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
-#include "dialog/version.h"
+#include "app/icon.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
+#include "app/version.h"
 #include "engine/notice.h"
 
 namespace dlg {

@@ -1,4 +1,4 @@
-#include "dialog/version.h"
+#include "app/version.h"
 
 #include "engine/notice.h"
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "engine/engine.h"
 #include "panel/results_text.h"
 #include "panel/roll_dlg.h"

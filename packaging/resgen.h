@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialog/version.h"
+#include "app/version.h"
 #include "toolkit/icon.h"
 
 namespace pkg {

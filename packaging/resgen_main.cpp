@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "dialog/icon.h"
-#include "dialog/version.h"
+#include "app/icon.h"
+#include "app/version.h"
 #include "packaging/resgen.h"
 
 namespace {

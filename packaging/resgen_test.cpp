@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "dialog/icon.h"
-#include "dialog/version.h"
+#include "app/icon.h"
+#include "app/version.h"
 
 namespace pkg {
 namespace {

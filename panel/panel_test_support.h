@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "engine/engine.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "panel/multiplier.h"
 #include "panel/panel_test_support.h"
 #include "panel/params_line.h"

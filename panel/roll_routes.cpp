@@ -1,9 +1,8 @@
-// The window side of the dice panel: initialisation, the icon while minimised and the routing
-// table that hands clicks and edit changes to the panel's handlers.
+// The routing table of the dice panel: it hands clicks and edit changes to the panel's
+// handlers, and the paint and drag-icon requests to the window side.
 #include <array>
 
-#include "dialog/resource.h"
-#include "engine/engine.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
 
 using namespace dlg;
@@ -53,40 +52,4 @@ std::span<const tk::MessageEntry<CRollDlg>> CRollDlg::MessageMap() {
 
 bool CRollDlg::OnEvent(tk::Event event, int id, tk::HICON* icon) {
   return tk::RouteThrough(MessageMap(), *this, event, id, icon);
-}
-
-tk::BOOL CRollDlg::OnInitDialog() {
-  tk::CDialog::OnInitDialog();
-  if (tk::DialogSite* window = site()) {
-    window->SetIcon(m_hIcon, tk::ICON_BIG);
-    window->SetIcon(m_hIcon, tk::ICON_SMALL);
-  }
-  OnColumnToggle();
-  dice::srand(static_cast<uint32_t>(dice::MakeSeed()));
-  UpdateData(tk::FALSE);
-  return tk::TRUE;
-}
-
-int CRollDlg::IconOrigin(int client_extent, int icon_extent) {
-  // In 64 bits, so that no pair of extents can overflow; the result always fits.
-  const int64_t twice = int64_t{client_extent} - icon_extent + 1;
-  return static_cast<int>(twice / 2);
-}
-
-void CRollDlg::OnPaint() {
-  tk::DialogSite* window = site();
-  if (!window) return;
-  if (!window->IsIconic()) {
-    window->DefaultPaint();
-    return;
-  }
-  window->EraseIconBackground();
-  const tk::PixelSize icon = window->SystemIconSize();
-  const tk::PixelSize client = window->ClientSize();
-  window->DrawIcon(IconOrigin(client.width, icon.width), IconOrigin(client.height, icon.height),
-                   m_hIcon);
-}
-
-tk::HICON CRollDlg::OnQueryDragIcon() {
-  return m_hIcon;
 }

@@ -1,9 +1,9 @@
-#include "dialog/roll_template.h"
+#include "panel/roll_template.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "dialog/resource.h"
+#include "panel/resource.h"
 #include "engine/notice.h"
 
 namespace dlg {

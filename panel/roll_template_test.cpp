@@ -1,4 +1,4 @@
-#include "dialog/roll_template.h"
+#include "panel/roll_template.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "dialog/resource.h"
+#include "panel/resource.h"
 #include "engine/notice.h"
 #include "toolkit/cdialog.h"
 #include "toolkit/memory/memory_window.h"

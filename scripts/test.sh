@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test twice: in a plain build (build/) and
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer (build-san/).
+# Installs what is needed, checks the folder layering, then builds and runs every test twice: in
+# a plain build (build/) and in a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-san/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+bash scripts/check_layers.sh
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
