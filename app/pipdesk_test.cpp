@@ -19,7 +19,7 @@
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"
-#include "toolkit/qt/qt_test_support.h"
+#include "toolkit/qt/qt_test_util.h"
 
 namespace {
 

@@ -57,7 +57,8 @@ void BM_ResultsTextLargest(benchmark::State& state) {
   std::vector<int64_t> values(kDice);
   for (int64_t& v : values) v = dice::RollDie(kSides) + 10;
   for (auto _ : state) {
-    std::string text = panel::ResultsText(values, 10);
+    size_t next = 0;
+    std::string text = panel::ResultsText(kDice, 10, [&] { return values[next++]; });
     benchmark::DoNotOptimize(text.data());
   }
   state.SetItemsProcessed(state.iterations() * kDice);

@@ -47,11 +47,6 @@ int DrainToFd(void* context, const char* data, size_t size) {
   return 0;
 }
 
-int DrainToString(void* context, const char* data, size_t size) {
-  static_cast<std::string*>(context)->append(data, size);
-  return 0;
-}
-
 int Finish(OutputSink& out, int status, OutputSink& errors) {
   out.Flush();
   const int error = out.error();

@@ -56,9 +56,6 @@ class OutputSink {
 // is taken, retries after a signal, and reports the errno value of a failed write.
 int DrainToFd(void* context, const char* data, size_t size);
 
-// A drain that appends to the std::string at `context`.
-int DrainToString(void* context, const char* data, size_t size);
-
 // Ends a run: flushes `out` and returns the exit status. `status` when every write went
 // through; 2 when one failed, with one line naming the failure written to `errors`. A reader
 // that went away (EPIPE) ends the run with 2 too, but quietly, as for `pipcast ... | head -1`.

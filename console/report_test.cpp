@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
-#include "console/report_model.h"
+#include "console/captured_output_test_util.h"
+#include "console/report_test_util.h"
 #include "engine/engine.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "panel/resource.h"
 #include "panel/roll_template.h"
 #include "engine/engine.h"
+#include "panel/results_text.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/memory/memory_window.h"
@@ -131,6 +133,14 @@ inline ParsedResults ParseResults(std::string_view text) {
   }
   r.well_formed = true;
   return r;
+}
+
+// The results text for values already drawn: {3, 6, 1} with no addend gives
+// "  3,   6,   1\r\r\n\r\r\nTotal =         10\r\r\nAverage =    3.3333".
+inline std::string ResultsTextOf(std::span<const int64_t> values, int64_t roll_add) {
+  size_t next = 0;
+  return panel::ResultsText(static_cast<int64_t>(values.size()), roll_add,
+                            [&] { return values[next++]; });
 }
 
 }  // namespace panel_test

@@ -47,10 +47,4 @@ std::string ResultsWriter::Finish(int64_t roll_add) {
   return std::move(text_);
 }
 
-std::string ResultsText(std::span<const int64_t> values, int64_t roll_add) {
-  ResultsWriter writer(static_cast<int64_t>(values.size()));
-  for (int64_t value : values) writer.Add(value);
-  return writer.Finish(roll_add);
-}
-
 }  // namespace panel

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace panel {
@@ -29,9 +28,6 @@ class ResultsWriter {
   int line_ = 0;
   double sum_ = 0.0;
 };
-
-// The results text for the listed values.
-std::string ResultsText(std::span<const int64_t> values, int64_t roll_add);
 
 // The results text for `count` values, each drawn by calling `next()` once, in listing order.
 template <class Next>

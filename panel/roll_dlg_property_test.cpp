@@ -11,7 +11,7 @@
 #include "panel/resource.h"
 #include "panel/roll_template.h"
 #include "panel/multiplier.h"
-#include "panel/panel_test_support.h"
+#include "panel/panel_test_util.h"
 #include "panel/params_line.h"
 #include "text/to_int.h"
 

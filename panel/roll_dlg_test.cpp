@@ -11,7 +11,7 @@
 #include "panel/resource.h"
 #include "panel/roll_template.h"
 #include "engine/engine.h"
-#include "panel/panel_test_support.h"
+#include "panel/panel_test_util.h"
 #include "panel/params_line.h"
 #include "toolkit/memory/memory_window.h"
 
