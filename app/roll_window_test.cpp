@@ -455,7 +455,8 @@ TEST_F(QtWindow, TheResultsBoxScrollsWithItsArrowButtons) {
   Open();
   std::string text;
   for (int line = 0; line < 200; ++line) text += std::string(300, '7') + "\r\r\n";
-  ControlOf(IDC_RESULTS).SetText(CString(text));
+  dialog_.results = CString(text);
+  dialog_.UpdateData(FALSE);  // as the panel writes its results
   auto* results = As<QPlainTextEdit>(IDC_RESULTS);
   for (QScrollBar* bar : {results->verticalScrollBar(), results->horizontalScrollBar()}) {
     SCOPED_TRACE(bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
@@ -485,9 +486,8 @@ TEST_F(QtWindow, WhatTheProgramSetsRaisesNoEvent) {
   Open();  // the initial push wrote every text, check and selection
   EXPECT_TRUE(dialog_.seen.empty());
 
-  // Outside an exchange too: texts, checks, selections, showing and enabling stay silent.
-  ControlOf(IDC_SIZE_MULT).SetText("42");
-  ControlOf(IDC_RESULTS).SetText("x\r\r\ny");
+  // Outside an exchange too: checks, selections, showing and enabling stay silent (a text set
+  // into an edit is heard, as the toolkit's ControlContract test holds).
   ControlOf(IDC_SIZE_COL_ON).SetChecked(false);
   ControlOf(IDC_SIZE_FIRST).SetChecked(true);
   ControlOf(IDC_SIZE_FIRST).SetChecked(false);

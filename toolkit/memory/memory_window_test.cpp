@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/control_contract_test_util.h"
 #include "toolkit/icon.h"
 
 namespace {
@@ -299,6 +300,15 @@ TEST_F(Actions, LookingUpAMissingControlIsReportedNotUndefined) {
   }
   EXPECT_THROW(site.At(std::size(kRows)), std::out_of_range);
   EXPECT_EQ(&site.At(0), &site.Item(kFrame));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlContract, MemoryRealisationKeepsIt) {
+  tk::memory::MemoryPlatform platform;
+  tk::testing::ExpectControlContract(platform);
 }
 
 }  // namespace

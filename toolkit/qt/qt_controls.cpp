@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
@@ -112,14 +113,10 @@ class ButtonControl : public WidgetControl {
   ButtonControl(const ControlTemplate& row, QAbstractButton* button, ControlHost& host)
       : WidgetControl(row, button, host), button_(button) {}
   CString Text() const override { return ToCString(button_->text()); }
-  void SetText(const CString& text) override {
-    Quiet quiet(host());
-    button_->setText(ToQString(text));
-  }
+  void SetText(const CString& text) override { button_->setText(ToQString(text)); }
   bool Checked() const override { return button_->isCheckable() && button_->isChecked(); }
   void SetChecked(bool checked) override {
     if (!button_->isCheckable() || button_->isChecked() == checked) return;
-    Quiet quiet(host());
     QButtonGroup* group = button_->group();
     if (!checked && group && group->exclusive()) {
       // An exclusive group keeps one button down by itself; the program may still clear it.
@@ -141,9 +138,10 @@ class LineEditControl : public WidgetControl {
   LineEditControl(const ControlTemplate& row, QLineEdit* edit, ControlHost& host)
       : WidgetControl(row, edit, host), edit_(edit) {}
   CString Text() const override { return ToCString(edit_->text()); }
+  // QLineEdit::setText raises no textEdited, so the change is reported here.
   void SetText(const CString& text) override {
-    Quiet quiet(host());
     edit_->setText(ToQString(text));
+    host().Report(Event::Changed, Row().id);
   }
 
  private:
@@ -155,9 +153,14 @@ class TextBoxControl : public WidgetControl {
   TextBoxControl(const ControlTemplate& row, QPlainTextEdit* box, ControlHost& host)
       : WidgetControl(row, box, host), box_(box) {}
   CString Text() const override { return WidgetToPanel(box_->toPlainText()); }
+  // setPlainText raises textChanged, which a writable box reports; blocked here so that every
+  // box, read-only or not, reports exactly once.
   void SetText(const CString& text) override {
-    Quiet quiet(host());
-    box_->setPlainText(PanelToWidget(text));
+    {
+      const QSignalBlocker blocker(box_);
+      box_->setPlainText(PanelToWidget(text));
+    }
+    host().Report(Event::Changed, Row().id);
   }
 
  private:
@@ -206,11 +209,10 @@ class TextBox : public QPlainTextEdit {
   bool keeps_return_;
 };
 
-// Reports a click of `button` under `id` unless the program itself is changing a control.
+// Reports a click of `button` under `id`; setChecked and setText raise no clicked signal.
 void ReportClicks(QAbstractButton* button, int id, ControlHost& host) {
-  QObject::connect(button, &QAbstractButton::clicked, button, [&host, id] {
-    if (host.quiet == 0) host.Report(Event::Clicked, id);
-  });
+  QObject::connect(button, &QAbstractButton::clicked, button,
+                   [&host, id] { host.Report(Event::Clicked, id); });
 }
 
 // --- one builder per kind of control ---
@@ -293,9 +295,8 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
       box->setPalette(palette);
       box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     } else {
-      QObject::connect(box, &QPlainTextEdit::textChanged, box, [&host, id] {
-        if (host.quiet == 0) host.Report(Event::Changed, id);
-      });
+      QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                       [&host, id] { host.Report(Event::Changed, id); });
     }
     return std::make_unique<TextBoxControl>(row, box, host);
   }
@@ -307,9 +308,8 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
     edit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
   }
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, id] {
-    if (host.quiet == 0) host.Report(Event::Changed, id);
-  });
+  QObject::connect(edit, &QLineEdit::textEdited, edit,
+                   [&host, id] { host.Report(Event::Changed, id); });
   return std::make_unique<LineEditControl>(row, edit, host);
 }
 
@@ -332,7 +332,6 @@ bool WidgetControl::Visible() const {
 }
 
 void WidgetControl::SetVisible(bool visible) {
-  Quiet quiet(*host_);
   widget_->setVisible(visible);
 }
 
@@ -341,7 +340,6 @@ bool WidgetControl::Enabled() const {
 }
 
 void WidgetControl::SetEnabled(bool enabled) {
-  Quiet quiet(*host_);
   widget_->setEnabled(enabled);
 }
 

@@ -1,6 +1,6 @@
 // The controls of a dialog realised as Qt widgets, one builder per kind of control, each
-// building its widget from one template row. The widgets report only what a person does
-// (clicks, typing); values set by the program raise no report.
+// building its widget from one template row. The widgets report what a person does (clicks,
+// typing) and, as Control::SetText promises, a text set into an edit.
 #pragma once
 
 #include <QGroupBox>
@@ -22,14 +22,12 @@ class QPlainTextEdit;
 
 namespace tk::qt {
 
-// Where the widgets' user events go. While `quiet` is above 0 the program itself is changing
-// a control, and nothing is reported.
+// Where the widgets' events go: what a person does and the change reports of Control::SetText.
 class ControlHost {
  public:
   virtual ~ControlHost() = default;
-  // Hands a user event on to the dialog.
+  // Hands an event on to the dialog.
   virtual void Report(Event event, int id) = 0;
-  int quiet = 0;
 };
 
 // A control realised by one widget. Visible and Enabled are the control's own flags: a child
@@ -53,17 +51,6 @@ class WidgetControl : public Control {
   QWidget* widget() const { return widget_; }
 
  protected:
-  // Holds the host's reports back while the program changes the widget.
-  class Quiet {
-   public:
-    explicit Quiet(ControlHost& host) : host_(host) { ++host_.quiet; }
-    ~Quiet() { --host_.quiet; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-   private:
-    ControlHost& host_;
-  };
   ControlHost& host() const { return *host_; }
 
  private:

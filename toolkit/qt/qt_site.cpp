@@ -130,7 +130,7 @@ QIcon QtSite::window_icon() const {
 }
 
 void QtSite::Report(Event event, int id) {
-  if (ended_ || quiet > 0) return;
+  if (ended_) return;
   dialog_->Dispatch(event, id);
 }
 
