@@ -3,9 +3,6 @@
 // typing) and, as Control::SetText promises, a text set into an edit.
 #pragma once
 
-#include <QGroupBox>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QWidget>
 #include <memory>
 
@@ -57,41 +54,6 @@ class WidgetControl : public Control {
   const ControlTemplate* row_;
   QWidget* widget_;
   ControlHost* host_;
-};
-
-// A push-like radio button with a double border, an outer raised and an inner sunken edge,
-// around its face; it stays down while selected.
-class FramedButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-  // Pixels of border on each side: two for each edge.
-  static constexpr int kBorder = 4;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A group box drawn as a frame whose top edge runs through the middle of its caption, the
-// caption cut into the line at the left, centred or (by the style's default) at the left.
-// Other controls lie over it as its siblings, so it holds no layout of its own.
-class FrameBox : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A scroll bar in the panel's 3-D look: raised arrow buttons and thumb over a light trough,
-// the arrows greyed and no thumb while there is nothing to scroll. Painted with solid fills
-// only, which stay on the painting thread (long antialiased lines would start helper
-// threads on the first paint and slow the window's start-up).
-class ClassicScrollBar : public QScrollBar {
- public:
-  using QScrollBar::QScrollBar;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 // Builds the widget for `row` as a child of `parent` at the pixel rectangle that `base` gives,

@@ -1,5 +1,6 @@
 #include "toolkit/qt/qt_site.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
