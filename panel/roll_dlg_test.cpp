@@ -15,7 +15,7 @@
 #include "panel/params_line.h"
 #include "toolkit/memory/memory_window.h"
 
-using namespace dlg;
+using namespace res;
 using namespace panel_test;
 using tk::memory::MemorySite;
 
@@ -565,37 +565,42 @@ TEST(IconOrigin, CentresTruncatingTowardZero) {
     EXPECT_EQ(CRollDlg::IconOrigin(c.client, c.icon), c.origin) << c.client << " - " << c.icon;
 }
 
-TEST(RoutingTable, HasExactlyOneRowPerRoutedControl) {
-  using Row = std::tuple<tk::Event, int, std::string>;
-  std::multiset<Row> expected = {{tk::Event::Paint, 0, "paint"},
-                                 {tk::Event::QueryDragIcon, 0, "drag icon"},
-                                 {tk::Event::Clicked, IDC_ROLL, "roll"},
-                                 {tk::Event::Clicked, IDC_CLEAR, "clear"},
-                                 {tk::Event::Changed, IDC_SIZE_MULT, "params"},
-                                 {tk::Event::Changed, IDC_COUNT_MULT, "params"}};
-  for (int id = 1022; id <= 1057; ++id) expected.insert({tk::Event::Clicked, id, "params"});
-  for (int id = 1059; id <= 1069; ++id) expected.insert({tk::Event::Clicked, id, "params"});
-  for (int id : {1073, 1074, 1075}) expected.insert({tk::Event::Clicked, id, "params"});
-  for (int id : {1017, 1018, 1021, 1070, 1071, 1072})
-    expected.insert({tk::Event::Clicked, id, "columns"});
-
-  std::multiset<Row> actual;
+// The handler that the routing table names for (event, id), or "" when no row does; "twice"
+// when two rows claim the pair.
+std::string RoutedTo(tk::Event event, int id) {
+  std::string found;
   for (const tk::MessageEntry<CRollDlg>& row : CRollDlg::MessageMap()) {
-    EXPECT_EQ(row.first_id, row.last_id);
-    std::string handler = "?";
-    if (row.query == &CRollDlg::OnQueryDragIcon && !row.handler) handler = "drag icon";
-    if (!row.query) {
-      if (row.handler == &CRollDlg::OnPaint) handler = "paint";
-      if (row.handler == &CRollDlg::OnRoll) handler = "roll";
-      if (row.handler == &CRollDlg::OnClear) handler = "clear";
-      if (row.handler == &CRollDlg::OnParamChange) handler = "params";
-      if (row.handler == &CRollDlg::OnColumnToggle) handler = "columns";
-    }
-    actual.insert({row.event, row.first_id, handler});
+    if (row.event != event || id < row.first_id || id > row.last_id) continue;
+    if (!found.empty()) return "twice";
+    if (row.query == &CRollDlg::OnQueryDragIcon && !row.handler) found = "drag icon";
+    if (row.handler == &CRollDlg::OnPaint) found = "paint";
+    if (row.handler == &CRollDlg::OnRoll) found = "roll";
+    if (row.handler == &CRollDlg::OnClear) found = "clear";
+    if (row.handler == &CRollDlg::OnParamChange) found = "params";
+    if (row.handler == &CRollDlg::OnColumnToggle) found = "columns";
+    if (found.empty()) found = "?";
   }
-  EXPECT_EQ(actual, expected);
-  // No (event, id) pair has a row for Exit: the dialog's own cancel handling ends the run.
-  for (const Row& row : actual) EXPECT_NE(std::get<1>(row), IDCANCEL);
+  return found;
+}
+
+// Every control of the template, by what it is: the value and sign buttons and the writable
+// edits recompute the parameters, the check boxes apply the column rules, the roll and clear
+// buttons run their handlers, and frames, captions, the two text boxes and Exit run nothing.
+TEST(RoutingTable, RoutesEachControlByWhatItIs) {
+  for (const tk::ControlTemplate& row : kRollDialog.controls) {
+    if (row.id < 0) continue;
+    std::string clicked;
+    if (row.kind == tk::ControlKind::RadioButton) clicked = "params";
+    if (row.kind == tk::ControlKind::CheckBox) clicked = "columns";
+    if (row.id == IDC_ROLL) clicked = "roll";
+    if (row.id == IDC_CLEAR) clicked = "clear";
+    const bool writable = row.kind == tk::ControlKind::Edit && !(row.style & tk::kReadOnly);
+    EXPECT_EQ(RoutedTo(tk::Event::Clicked, row.id), clicked) << row.name;
+    EXPECT_EQ(RoutedTo(tk::Event::Changed, row.id), writable ? "params" : "") << row.name;
+    EXPECT_EQ(RoutedTo(tk::Event::Command, row.id), "") << row.name;
+  }
+  EXPECT_EQ(RoutedTo(tk::Event::Paint, 0), "paint");
+  EXPECT_EQ(RoutedTo(tk::Event::QueryDragIcon, 0), "drag icon");
 }
 
 }  // namespace
