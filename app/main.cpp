@@ -7,6 +7,6 @@
 
 int main(int argc, char** argv) {
   // The panel loads its icon while it is constructed, inside InitInstance.
-  tk::RegisterIcon(&dlg::kMainframeIcon);
+  tk::RegisterIcon(&res::kMainframeIcon);
   return tk::qt::RunApplication(tk::AfxGetApp(), argc > 0 ? argv[0] : nullptr);
 }

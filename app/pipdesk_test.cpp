@@ -23,7 +23,7 @@
 
 namespace {
 
-using namespace dlg;
+using namespace res;
 using tk::qt::QtSite;
 using tk::qt::testing::Activate;
 using tk::qt::testing::BoxWatcher;

@@ -11,7 +11,7 @@
 #include "app/version.h"
 #include "engine/notice.h"
 
-namespace dlg {
+namespace res {
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000;
@@ -160,4 +160,4 @@ TEST(VersionBlock, AgreesWithTheProjectVersionAndTheCaption) {
 }
 
 }  // namespace
-}  // namespace dlg
+}  // namespace res

@@ -38,7 +38,7 @@
 namespace tk::qt {
 namespace {
 
-using namespace dlg;
+using namespace res;
 using testing::Activate;
 using testing::BoxWatcher;
 using testing::RunWith;
@@ -816,27 +816,27 @@ TEST(QtPainting, WindowIconAndTheCentredIconWhileMinimised) {
 }
 
 TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
-  const DialogTemplate& tmpl = dlg::kRollDialog;
+  const DialogTemplate& tmpl = res::kRollDialog;
   auto name_of = [&](int id) {
     return AccessibleNameOf(tmpl, static_cast<size_t>(IndexOfId(tmpl, id)));
   };
   const std::pair<int, const char*> cases[] = {
-      {dlg::IDC_ROLL, "Roll 'em"},
-      {dlg::IDCANCEL, "Exit"},
-      {dlg::IDC_CLEAR, "Clear"},
-      {dlg::IDC_SIZE_FIRST + 11, "100"},
-      {dlg::IDC_DIE_MINUS, "-"},
-      {dlg::IDC_SIZE_COL_ON, "Enable"},
-      {dlg::IDC_SIZE_FRAME, "Size:"},
-      {dlg::IDC_ROLL_ADD_CAPTION, "each roll"},
+      {res::IDC_ROLL, "Roll 'em"},
+      {res::IDCANCEL, "Exit"},
+      {res::IDC_CLEAR, "Clear"},
+      {res::IDC_SIZE_FIRST + 11, "100"},
+      {res::IDC_DIE_MINUS, "-"},
+      {res::IDC_SIZE_COL_ON, "Enable"},
+      {res::IDC_SIZE_FRAME, "Size:"},
+      {res::IDC_ROLL_ADD_CAPTION, "each roll"},
       // Controls without a caption take the words of their frame.
-      {dlg::IDC_SIZE_MULT, "Multiply die size"},
-      {dlg::IDC_COUNT_MULT, "Multiply number of dice"},
-      {dlg::IDC_PARAMS, "Your Parameters"},
-      {dlg::IDC_RESULTS, "Results"},
+      {res::IDC_SIZE_MULT, "Multiply die size"},
+      {res::IDC_COUNT_MULT, "Multiply number of dice"},
+      {res::IDC_PARAMS, "Your Parameters"},
+      {res::IDC_RESULTS, "Results"},
       // The check boxes stand just right of their frames.
-      {dlg::IDC_SIZE_MULT_ON, "Multiply die size"},
-      {dlg::IDC_COUNT_MULT_ON, "Multiply number of dice"},
+      {res::IDC_SIZE_MULT_ON, "Multiply die size"},
+      {res::IDC_COUNT_MULT_ON, "Multiply number of dice"},
   };
   for (const auto& [id, name] : cases) EXPECT_EQ(name_of(id), QString::fromUtf8(name)) << id;
 
@@ -845,7 +845,7 @@ TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
 }
 
 TEST(AccessibleNameOf, EveryControlOfThePanelHasOne) {
-  const DialogTemplate& tmpl = dlg::kRollDialog;
+  const DialogTemplate& tmpl = res::kRollDialog;
   for (size_t i = 0; i < tmpl.controls.size(); ++i)
     EXPECT_FALSE(AccessibleNameOf(tmpl, i).isEmpty()) << "template row " << i;
 }

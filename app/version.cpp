@@ -2,7 +2,7 @@
 
 #include "engine/notice.h"
 
-namespace dlg {
+namespace res {
 namespace {
 
 constexpr std::array<VersionString, 5> kStrings = {{
@@ -36,4 +36,4 @@ std::string_view VersionValue(std::string_view key) {
   return {};
 }
 
-}  // namespace dlg
+}  // namespace res

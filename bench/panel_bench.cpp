@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace dlg;
+using namespace res;
 
 constexpr int64_t kDice = 250 * 20;
 constexpr int kSides = 250 * 100;

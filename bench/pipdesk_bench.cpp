@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace dlg;
+using namespace res;
 
 // The panel open in its window, set up for 250 x 20 dice of `size_mult` x the size caption.
 class OpenPanel {

@@ -25,14 +25,14 @@ struct AppNames {
 };
 
 // The desktop entry <id>.desktop: Name from ProductName, Comment from FileDescription.
-std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names);
+std::string DesktopEntry(const res::VersionBlock& version, const AppNames& names);
 
 // The AppStream record <id>.metainfo.xml: a desktop application with one release,
 // the FileVersion ("1.2").
-std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names);
+std::string Metainfo(const res::VersionBlock& version, const AppNames& names);
 
 // A Windows resource script holding the icon group (from `ico_file`) and the version block.
-std::string VersionScript(const dlg::VersionBlock& version, int icon_id, std::string_view ico_file);
+std::string VersionScript(const res::VersionBlock& version, int icon_id, std::string_view ico_file);
 
 // The icon as an .ico file of 4-bit images with a transparency mask, in the icon's image
 // order. nullopt when an image is larger than 255 pixels, the palette has more than 16 colours

@@ -52,20 +52,20 @@ int main(int argc, char** argv) {
   const std::string id(names.id), program(names.program), icon(names.icon);
 
   std::string why;
-  const auto ico = pkg::IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &why);
+  const auto ico = pkg::IcoFile(res::kMainframeIcon, res::kIconPalette, &why);
   if (!ico) {
     std::fprintf(stderr, "resgen: the icon cannot be stored as 16 colours: %s\n", why.c_str());
     return 1;
   }
 
-  bool ok = WriteFile(out / (id + ".desktop"), pkg::DesktopEntry(dlg::kVersionInfo, names));
-  ok &= WriteFile(out / (id + ".metainfo.xml"), pkg::Metainfo(dlg::kVersionInfo, names));
-  for (const tk::IconImage& image : dlg::kMainframeIcon.images) {
+  bool ok = WriteFile(out / (id + ".desktop"), pkg::DesktopEntry(res::kVersionInfo, names));
+  ok &= WriteFile(out / (id + ".metainfo.xml"), pkg::Metainfo(res::kVersionInfo, names));
+  for (const tk::IconImage& image : res::kMainframeIcon.images) {
     const std::string size = std::to_string(image.size) + "x" + std::to_string(image.size);
     ok &= WritePng(out / "icons" / "hicolor" / size / "apps" / (icon + ".png"), image);
   }
   ok &= WriteFile(out / "windows" / (program + ".ico"), *ico);
   ok &= WriteFile(out / "windows" / (program + ".rc"),
-                  pkg::VersionScript(dlg::kVersionInfo, dlg::kMainframeIcon.id, program + ".ico"));
+                  pkg::VersionScript(res::kVersionInfo, res::kMainframeIcon.id, program + ".ico"));
   return ok ? 0 : 1;
 }

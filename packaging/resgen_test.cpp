@@ -13,7 +13,7 @@ namespace {
 const AppNames kNames{"io.github.pipdice.pipdesk", "pipdesk", "pipdesk", "2026-12-21"};
 
 TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
-  EXPECT_EQ(VersionScript(dlg::kVersionInfo, 128, "pipdesk.ico"),
+  EXPECT_EQ(VersionScript(res::kVersionInfo, 128, "pipdesk.ico"),
             "// pipdesk's icon and version block, written by resgen from the program's own "
             "data.\n"
             "#pragma code_page(1252)\n"
@@ -52,7 +52,7 @@ TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
 }
 
 TEST(Resgen, DesktopEntryNamesTheProgramAndItsIcon) {
-  EXPECT_EQ(DesktopEntry(dlg::kVersionInfo, kNames),
+  EXPECT_EQ(DesktopEntry(res::kVersionInfo, kNames),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Version=1.4\n"
@@ -86,13 +86,13 @@ TEST(Resgen, QuotingForXmlAndResourceScripts) {
 // Texts from the version block reach the AppStream record escaped, and the summary drops the
 // description's final full stop.
 TEST(Resgen, MetainfoEscapesTheVersionTexts) {
-  const dlg::VersionString strings[] = {
+  const res::VersionString strings[] = {
       {"CompanyName", "Dice & Co"},
       {"FileDescription", "Roll <all> dice."},
       {"FileVersion", "2.0"},
       {"ProductName", "Pip's desk"},
   };
-  dlg::VersionBlock block = dlg::kVersionInfo;
+  res::VersionBlock block = res::kVersionInfo;
   block.strings = strings;
   const std::string xml = Metainfo(block, kNames);
   EXPECT_NE(xml.find("<name>Pip&apos;s desk</name>"), std::string::npos) << xml;
@@ -135,12 +135,12 @@ std::vector<uint32_t> DecodeImage(const std::string& ico, int index) {
 
 TEST(Resgen, IcoFileStoresEveryImageAs16ColoursWithAMask) {
   std::string why;
-  const auto ico = IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &why);
+  const auto ico = IcoFile(res::kMainframeIcon, res::kIconPalette, &why);
   ASSERT_TRUE(ico) << why;
   ASSERT_EQ(ico->size(), 6u + 2 * 16 + (40 + 64 + 32 * 16 + 32 * 4) + (40 + 64 + 16 * 8 + 16 * 4));
   EXPECT_EQ(ico->substr(0, 6), std::string("\0\0\1\0\2\0", 6));
   for (int i = 0; i < 2; ++i) {
-    const tk::IconImage& image = dlg::kMainframeIcon.images[static_cast<std::size_t>(i)];
+    const tk::IconImage& image = res::kMainframeIcon.images[static_cast<std::size_t>(i)];
     SCOPED_TRACE(image.size);
     const std::string entry = ico->substr(6 + 16 * static_cast<std::size_t>(i), 8);
     EXPECT_EQ(entry, std::string({static_cast<char>(image.size), static_cast<char>(image.size), 16,
@@ -162,14 +162,14 @@ TEST(Resgen, IcoFileRefusesWhatA16ColourIconCannotHold) {
   };
   const Case cases[] = {
       {{16, off_palette},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "pixel 0,15 of the 16-pixel image is not a palette colour"},
       {{16, half_clear},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "pixel 0,15 of the 16-pixel image is not a palette colour"},
-      {{256, wide}, dlg::kIconPalette, "an image of 256 pixels cannot be stored"},
+      {{256, wide}, res::kIconPalette, "an image of 256 pixels cannot be stored"},
       {{16, std::span<const uint32_t>(off_palette).first(10)},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "an image of 16 pixels cannot be stored"},
       {{1, seventeen}, seventeen, "the palette has more than 16 colours"},
   };

@@ -22,7 +22,7 @@
 namespace panel_test {
 
 // A stand-in for the program's icon, registered under its id.
-inline const tk::IconResource kTestIcon = {dlg::IDR_MAINFRAME, {}};
+inline const tk::IconResource kTestIcon = {res::IDR_MAINFRAME, {}};
 
 // The seed that OpenPanel's clock and calendar give: 1000 s * 1000 + 7 ms + 1.
 inline constexpr uint32_t kStartSeed = 1000008;
@@ -50,7 +50,7 @@ class OpenPanel {
     old_sources_ =
         dice::SetTimeSources({detail::SteppingClock, detail::FixedMillis, detail::FixedSeconds});
     dlg_ = std::make_unique<CRollDlg>(nullptr);
-    site_ = std::make_unique<tk::memory::MemorySite>(dlg::kRollDialog, *dlg_);
+    site_ = std::make_unique<tk::memory::MemorySite>(res::kRollDialog, *dlg_);
     dlg_->Attach(*site_);
   }
   ~OpenPanel() {

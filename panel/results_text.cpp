@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "toolkit/types.h"
 #include "text/fixed_point.h"
 #include "text/int_format.h"
 
@@ -28,7 +29,7 @@ void ResultsWriter::Add(int64_t value) {
   sum_ += static_cast<double>(value);
   ++added_;
   if (++line_ > 5) {
-    text_ += "\r\r\n";
+    text_ += tk::kPanelBreak;
     line_ = 0;
   } else if (added_ < count_) {
     text_ += ", ";
@@ -40,9 +41,12 @@ std::string ResultsWriter::Finish(int64_t roll_add) {
   // With no dice there is nothing to average; a mean that rounds to zero prints unsigned.
   double average = added_ > 0 ? sum_ / static_cast<double>(added_) : 0.0;
   if (std::fabs(average) < 0.00005) average = 0.0;
-  text_ += "\r\r\n\r\r\nTotal = ";
+  text_ += tk::kPanelBreak;
+  text_ += tk::kPanelBreak;
+  text_ += "Total = ";
   text::AppendFixed(text_, total, 10, 0);
-  text_ += "\r\r\nAverage =";
+  text_ += tk::kPanelBreak;
+  text_ += "Average =";
   text::AppendFixed(text_, average, 10, 4);
   return std::move(text_);
 }

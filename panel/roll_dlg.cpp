@@ -12,7 +12,7 @@
 #include "text/to_int.h"
 #include "toolkit/icon.h"
 
-using namespace dlg;
+using namespace res;
 
 namespace {
 
@@ -93,7 +93,6 @@ void CRollDlg::OnRoll() {
       std::min(panel::MultiplierValue(m_strSizeMult), panel::kMultiplierLimit), size_caption);
   const int64_t count = panel::Scaled(
       std::min(panel::MultiplierValue(m_strCountMult), panel::kMultiplierLimit), count_caption);
-  m_strResults.clear();
   const int64_t die_add = m_nDieSign != 0 ? -int64_t{die_caption} : die_caption;
   const int64_t roll_add = m_nRollSign != 0 ? -int64_t{roll_caption} : roll_caption;
   const int sides = panel::DieSides(size);

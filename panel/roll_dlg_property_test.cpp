@@ -15,7 +15,7 @@
 #include "panel/params_line.h"
 #include "text/to_int.h"
 
-using namespace dlg;
+using namespace res;
 using namespace panel_test;
 using tk::memory::MemorySite;
 

@@ -40,7 +40,6 @@ class MemoryControl : public Control {
 
  private:
   friend class MemorySite;
-  class MemoryPlatform;
   MemorySite* site_;
   const ControlTemplate* row_;
   CString text_;
