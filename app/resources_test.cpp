@@ -9,7 +9,7 @@
 #include "panel/resource.h"
 #include "panel/roll_template.h"
 #include "app/version.h"
-#include "engine/notice.h"
+#include "text/notice.h"
 
 namespace res {
 namespace {
@@ -135,7 +135,7 @@ TEST(VersionBlock, FixedPart) {
 TEST(VersionBlock, StringTableInStoredOrder) {
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"CompanyName", "Pipdice project"},
-      {"LegalCopyright", dice::kMakerNotice},
+      {"LegalCopyright", text::kMakerNotice},
       {"FileDescription", "The truely random dice engine."},
       {"FileVersion", "1.2"},
       {"ProductName", "Pipdesk"},

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "panel/resource.h"
-#include "engine/notice.h"
+#include "text/notice.h"
 
 namespace res {
 namespace {
@@ -87,7 +87,7 @@ constexpr ControlTemplate Caption(int id, std::string_view n, std::string_view c
 namespace {
 
 constexpr std::string_view kTitle = "Pipdesk  v1.2     ";
-constexpr std::string_view kNotice = dice::kMakerNotice;
+constexpr std::string_view kNotice = text::kMakerNotice;
 
 // The title and the notice both programs share, joined at compile time so the caption is
 // ready before any code runs.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "panel/resource.h"
-#include "engine/notice.h"
+#include "text/notice.h"
 #include "toolkit/cdialog.h"
 #include "toolkit/memory/memory_window.h"
 #include "toolkit/radio_groups.h"
@@ -235,7 +235,7 @@ TEST(RollTemplate, WindowHeader) {
   EXPECT_EQ(d.rect, (tk::DlgRect{0, 0, 254, 210}));
   EXPECT_EQ(d.font_face, "Tahoma");
   EXPECT_EQ(d.font_points, 8);
-  EXPECT_EQ(d.caption, std::string("Pipdesk  v1.2     ") + dice::kMakerNotice);
+  EXPECT_EQ(d.caption, std::string("Pipdesk  v1.2     ") + text::kMakerNotice);
   EXPECT_EQ(res::kDialogCaption, d.caption);
   EXPECT_EQ(d.style, tk::kWsPopup | tk::kWsVisible | tk::kWsCaption | tk::kWsSysMenu |
                          tk::kWsMinimizeBox | tk::kDsModalFrame | tk::kDsSetFont |
