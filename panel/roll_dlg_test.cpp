@@ -14,6 +14,7 @@
 #include "panel/panel_test_util.h"
 #include "panel/params_line.h"
 #include "toolkit/memory/memory_window.h"
+#include "toolkit/radio_groups.h"
 
 using namespace res;
 using namespace panel_test;
@@ -563,6 +564,134 @@ TEST(IconOrigin, CentresTruncatingTowardZero) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(CRollDlg::IconOrigin(c.client, c.icon), c.origin) << c.client << " - " << c.icon;
+}
+
+// --- the order of what the panel does to its window ---
+
+using tk::memory::WindowCall;
+using Op = WindowCall::Op;
+
+// The first id of the run of consecutive calls of one kind on one radio group or control:
+// a push's calls on the size column read as one entry IDC_SIZE_FIRST.
+std::vector<int> ExchangeOrder(const std::vector<WindowCall>& calls) {
+  const std::vector<tk::RadioGroup> groups = tk::DeriveRadioGroups(kRollDialog);
+  std::vector<int> firsts;
+  for (const WindowCall& call : calls) {
+    if (call.op != Op::Text && call.op != Op::Check) continue;
+    int first = call.id;
+    for (const tk::RadioGroup& group : groups)
+      for (size_t index : group.buttons)
+        if (kRollDialog.controls[index].id == call.id)
+          first = kRollDialog.controls[group.buttons.front()].id;
+    if (firsts.empty() || firsts.back() != first) firsts.push_back(first);
+  }
+  return firsts;
+}
+
+TEST_F(RollDlgTest, APushWritesTheControlsInTheFixedExchangeOrder) {
+  // Texts that all differ from what the controls show, so that each one is written.
+  dlg().m_strSizeMult = "2";
+  dlg().m_strCountMult = "3";
+  dlg().m_strParams = "p";
+  dlg().m_strResults = "r";
+  site().RecordCalls(true);
+  dlg().UpdateData(tk::FALSE);
+  // The per-roll sign comes before the per-die sign, whose group starts at IDC_DIE_PLUS.
+  const std::vector<int> expected = {
+      IDC_SIZE_MULT,      IDC_COUNT_MULT,    IDC_PARAMS,         IDC_RESULTS,
+      IDC_ROLL_ADD_FIRST, IDC_DIE_ADD_FIRST, IDC_COUNT_FIRST,    IDC_SIZE_FIRST,
+      IDC_ROLL_PLUS,      IDC_DIE_PLUS,      IDC_SIZE_MULT_ON,   IDC_COUNT_MULT_ON,
+      IDC_DIE_ADD_COL_ON, IDC_SIZE_COL_ON,   IDC_COUNT_COL_ON,   IDC_ROLL_ADD_COL_ON};
+  EXPECT_EQ(ExchangeOrder(site().calls()), expected);
+}
+
+// The show-or-hide and enable-or-disable calls of one run of the column rules with the
+// default flags: size and count columns on, the rest off.
+std::vector<WindowCall> DefaultColumnCalls() {
+  std::vector<WindowCall> calls;
+  auto shown = [&](int first, int last, bool on) {
+    for (int id = first; id <= last; ++id) calls.push_back({Op::Show, id, on});
+  };
+  auto enabled = [&](std::initializer_list<int> ids, bool on) {
+    for (int id : ids) calls.push_back({Op::Enable, id, on});
+  };
+  shown(IDC_SIZE_MULT, IDC_SIZE_MULT, false);
+  enabled({IDC_SIZE_MULT_FRAME}, false);
+  shown(IDC_COUNT_MULT, IDC_COUNT_MULT, false);
+  enabled({IDC_COUNT_MULT_FRAME}, false);
+  shown(IDC_SIZE_FIRST, IDC_SIZE_LAST, true);
+  enabled({IDC_SIZE_FRAME, IDC_SIZE_CAPTION}, true);
+  shown(IDC_COUNT_FIRST, IDC_COUNT_LAST, true);
+  enabled({IDC_COUNT_FRAME, IDC_COUNT_CAPTION}, true);
+  // The per-roll column's rule runs before the per-die column's.
+  shown(IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST, false);
+  shown(IDC_ROLL_PLUS, IDC_ROLL_MINUS, false);
+  enabled({IDC_ROLL_ADD_FRAME, IDC_ROLL_ADD_CAPTION}, false);
+  shown(IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST, false);
+  shown(IDC_DIE_PLUS, IDC_DIE_PLUS, false);
+  shown(IDC_DIE_MINUS, IDC_DIE_MINUS, false);
+  enabled({IDC_DIE_ADD_FRAME, IDC_DIE_ADD_CAPTION}, false);
+  return calls;
+}
+
+std::vector<WindowCall> ShowAndEnableCalls(const std::vector<WindowCall>& calls) {
+  std::vector<WindowCall> kept;
+  for (const WindowCall& call : calls)
+    if (call.op == Op::Show || call.op == Op::Enable) kept.push_back(call);
+  return kept;
+}
+
+TEST_F(RollDlgTest, AColumnToggleShowsHidesAndEnablesInTheRulesOrder) {
+  const std::vector<WindowCall> expected = DefaultColumnCalls();
+  ASSERT_EQ(expected.size(), 52u + 10u);
+  for (int box : {IDC_SIZE_MULT_ON, IDC_COUNT_MULT_ON, IDC_SIZE_COL_ON, IDC_COUNT_COL_ON,
+                  IDC_DIE_ADD_COL_ON, IDC_ROLL_ADD_COL_ON}) {
+    SCOPED_TRACE(box);
+    // Twice: on and back off, so that the second run sees the default flags again.
+    site().Click(box);
+    site().RecordCalls(true);
+    site().Click(box);
+    EXPECT_EQ(ShowAndEnableCalls(site().calls()), expected);
+    site().RecordCalls(false);
+    site().ClearCalls();
+  }
+}
+
+// Where the panel under construction reads the clock: seeding is the only reader.
+MemorySite* g_recording_site = nullptr;
+int32_t NotingClock() {
+  static int32_t ticks = 0;
+  if (g_recording_site) g_recording_site->Note(-1);
+  return ++ticks;
+}
+
+TEST(RollDlgInit, PushesSetsIconsAppliesTheColumnsSeedsAndPushesInThatOrder) {
+  tk::RegisterIcon(&kTestIcon);
+  const dice::TimeSources old = dice::SetTimeSources(
+      {NotingClock, [] { return uint16_t{7}; }, [] { return int64_t{1000}; }});
+  CRollDlg dlg;
+  MemorySite site(kRollDialog, dlg);
+  site.RecordCalls(true);
+  g_recording_site = &site;
+  dlg.Attach(site);
+  g_recording_site = nullptr;
+
+  // Each step as one word, runs of the same step as one.
+  std::vector<std::string> steps;
+  for (const WindowCall& call : site.calls()) {
+    std::string step = call.op == Op::Text || call.op == Op::Check ? "push"
+                       : call.op == Op::Icon  ? (call.value == tk::ICON_BIG ? "big icon" : "small icon")
+                       : call.op == Op::Note  ? "seed"
+                                              : "columns";
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  // The column rules end with their own push; the last push follows the seeding.
+  const std::vector<std::string> expected = {"push",    "big icon", "small icon", "columns",
+                                             "push",    "seed",     "push"};
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(ShowAndEnableCalls(site.calls()), DefaultColumnCalls());
+  dlg.Detach();
+  dice::SetTimeSources(old);
 }
 
 // The handler that the routing table names for (event, id), or "" when no row does; "twice"
