@@ -242,36 +242,73 @@ TEST(RollTemplate, WindowHeader) {
                          tk::kWsExAppWindow);
 }
 
-TEST(RollTemplate, RectanglesOfSingleControls) {
-  struct Case {
-    int id;
-    tk::DlgRect rect;
-  } cases[] = {
-      {res::IDC_SIZE_MULT_FRAME, {148, 1, 83, 26}},
-      {res::IDC_SIZE_MULT, {152, 10, 74, 13}},
-      {res::IDC_COUNT_MULT_FRAME, {148, 29, 83, 26}},
-      {res::IDC_COUNT_MULT, {152, 38, 74, 13}},
-      {res::IDC_PARAMS, {150, 63, 99, 16}},
-      {res::IDC_RESULTS, {149, 89, 102, 103}},
-      {res::IDC_ROLL, {212, 195, 42, 15}},
-      {res::IDCANCEL, {150, 195, 29, 15}},
-      {res::IDC_CLEAR, {181, 195, 29, 15}},
-      {res::IDC_SIZE_MULT_ON, {233, 10, 9, 13}},
-      {res::IDC_COUNT_MULT_ON, {233, 38, 9, 13}},
-      {res::IDC_DIE_ADD_CAPTION, {79, 9, 28, 8}},
-      {res::IDC_ROLL_ADD_CAPTION, {117, 9, 28, 8}},
-      {res::IDC_COUNT_CAPTION, {44, 9, 23, 8}},
-      {res::IDC_SIZE_CAPTION, {9, 9, 20, 8}},
-      {res::IDC_DIE_PLUS, {79, 20, 13, 10}},
-      {res::IDC_DIE_MINUS, {93, 20, 13, 10}},
-      {res::IDC_ROLL_PLUS, {116, 20, 13, 10}},
-      {res::IDC_ROLL_MINUS, {130, 20, 13, 10}},
+bool Inside(const tk::DlgRect& inner, const tk::DlgRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+         inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+bool Overlap(const tk::DlgRect& a, const tk::DlgRect& b) {
+  return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+// The rectangle of the frame captioned `caption`.
+tk::DlgRect FrameCaptioned(std::string_view caption) {
+  for (const ControlTemplate& c : res::kRollDialog.controls)
+    if (c.kind == ControlKind::GroupBox && c.caption == caption) return c.rect;
+  ADD_FAILURE() << "no frame " << caption;
+  return {};
+}
+
+// What a reader of the window relies on: every control inside the window, each inside its
+// frame, no two controls other than frames on top of each other, and Roll 'em in the corner.
+TEST(RollTemplate, EveryControlSitsInsideTheWindowAndItsFrameWithoutOverlap) {
+  const tk::DlgRect window{0, 0, res::kRollDialog.rect.cx, res::kRollDialog.rect.cy};
+  for (const ControlTemplate& c : res::kRollDialog.controls)
+    EXPECT_TRUE(Inside(c.rect, window)) << c.name << " " << c.caption;
+
+  const struct {
+    tk::DlgRect frame;
+    std::vector<int> ids;
+  } framed[] = {
+      {Row(res::IDC_SIZE_MULT_FRAME).rect, {res::IDC_SIZE_MULT}},
+      {Row(res::IDC_COUNT_MULT_FRAME).rect, {res::IDC_COUNT_MULT}},
+      {Row(res::IDC_SIZE_FRAME).rect, {res::IDC_SIZE_CAPTION}},
+      {Row(res::IDC_COUNT_FRAME).rect, {res::IDC_COUNT_CAPTION}},
+      {Row(res::IDC_DIE_ADD_FRAME).rect,
+       {res::IDC_DIE_ADD_CAPTION, res::IDC_DIE_PLUS, res::IDC_DIE_MINUS}},
+      {Row(res::IDC_ROLL_ADD_FRAME).rect,
+       {res::IDC_ROLL_ADD_CAPTION, res::IDC_ROLL_PLUS, res::IDC_ROLL_MINUS}},
+      {FrameCaptioned("Your Parameters"), {res::IDC_PARAMS}},
+      {FrameCaptioned("Results"), {res::IDC_RESULTS}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Row(c.id).rect, c.rect) << c.id;
-  // The Roll 'em button ends at the dialog's bottom right corner.
+  for (const auto& f : framed)
+    for (int id : f.ids) EXPECT_TRUE(Inside(Row(id).rect, f.frame)) << Row(id).name;
+  for (const Column& col : Columns())
+    for (size_t k = 0; k < col.captions.size(); ++k)
+      EXPECT_TRUE(Inside(Row(col.first_id + static_cast<int>(k)).rect, Row(col.frame_id).rect))
+          << col.name << " " << k;
+
+  const auto& controls = res::kRollDialog.controls;
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (controls[i].kind == ControlKind::GroupBox || controls[j].kind == ControlKind::GroupBox)
+        continue;
+      EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
+          << controls[i].name << " " << controls[i].caption << " / " << controls[j].name << " "
+          << controls[j].caption;
+    }
+
+  // The multiplier check boxes stand just right of their frames.
+  for (int id : {res::IDC_SIZE_MULT_ON, res::IDC_COUNT_MULT_ON}) {
+    const tk::DlgRect frame = Row(id == res::IDC_SIZE_MULT_ON ? res::IDC_SIZE_MULT_FRAME
+                                                              : res::IDC_COUNT_MULT_FRAME)
+                                  .rect;
+    EXPECT_GE(Row(id).rect.x, frame.x + frame.cx) << id;
+    EXPECT_TRUE(Row(id).rect.y >= frame.y && Row(id).rect.y < frame.y + frame.cy) << id;
+  }
   const tk::DlgRect roll = Row(res::IDC_ROLL).rect;
-  EXPECT_EQ(roll.x + roll.cx, 254);
-  EXPECT_EQ(roll.y + roll.cy, 210);
+  EXPECT_EQ(roll.x + roll.cx, window.cx);
+  EXPECT_EQ(roll.y + roll.cy, window.cy);
 }
 
 TEST(RollTemplate, ColumnGeometry) {
