@@ -13,9 +13,9 @@
 #include <string>
 
 #include "app/icon.h"
-#include "panel/resource.h"
 #include "app/roll_app.h"
 #include "engine/engine.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"

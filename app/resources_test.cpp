@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/icon.h"
+#include "app/version.h"
 #include "panel/resource.h"
 #include "panel/roll_template.h"
-#include "app/version.h"
 #include "text/notice.h"
 
 namespace res {

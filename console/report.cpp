@@ -57,10 +57,10 @@ struct Separator {
   char text[2];
   char length;
 };
-constexpr Separator kAfterValue[6] = {{{',', 0}, 1}, {{',', 0}, 1},  {{',', ' '}, 2},
-                                      {{',', 0}, 1}, {{',', 0}, 1},  {{'\n', 0}, 1}};
-constexpr Separator kAfterLast[6] = {{{0, 0}, 0},   {{0, 0}, 0},    {{0, 0}, 0},
-                                     {{' ', 0}, 1}, {{0, 0}, 0},    {{'\n', 0}, 1}};
+constexpr Separator kAfterValue[6] = {{{',', 0}, 1}, {{',', 0}, 1}, {{',', ' '}, 2},
+                                      {{',', 0}, 1}, {{',', 0}, 1}, {{'\n', 0}, 1}};
+constexpr Separator kAfterLast[6] = {{{0, 0}, 0},   {{0, 0}, 0}, {{0, 0}, 0},
+                                     {{' ', 0}, 1}, {{0, 0}, 0}, {{'\n', 0}, 1}};
 
 // Writes `k` (1..6) values at the first places of a line, each followed by the separator of
 // its place, and returns the end.
@@ -122,7 +122,8 @@ void ShellSort(int* values, int n) {
 void WriteListing(OutputSink& out, const int* values, int n) {
   if (n <= 0) return;
   int start = 0;
-  for (; n - start > 6; start += 6) out.Commit(PutValues(out.Reserve(kLineRoom), values + start, 6));
+  for (; n - start > 6; start += 6)
+    out.Commit(PutValues(out.Reserve(kLineRoom), values + start, 6));
   // The last line: its last value takes the closing separator instead.
   const int k = n - start;
   char* p = PutValues(out.Reserve(kLineRoom), values + start, k);

@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
-#include "panel/resource.h"
-#include "panel/roll_template.h"
 #include "engine/engine.h"
+#include "panel/resource.h"
 #include "panel/results_text.h"
 #include "panel/roll_dlg.h"
+#include "panel/roll_template.h"
 #include "toolkit/icon.h"
 #include "toolkit/memory/memory_window.h"
 

@@ -1,7 +1,7 @@
 #include "panel/params_line.h"
 
-#include "toolkit/types.h"
 #include "text/int_format.h"
+#include "toolkit/types.h"
 
 namespace panel {
 namespace {

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "toolkit/types.h"
 #include "text/fixed_point.h"
 #include "text/int_format.h"
+#include "toolkit/types.h"
 
 namespace panel {
 namespace {

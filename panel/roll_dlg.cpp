@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "panel/resource.h"
-#include "panel/roll_template.h"
 #include "engine/engine.h"
 #include "panel/multiplier.h"
 #include "panel/params_line.h"
+#include "panel/resource.h"
 #include "panel/results_text.h"
+#include "panel/roll_template.h"
 #include "text/to_int.h"
 #include "toolkit/icon.h"
 

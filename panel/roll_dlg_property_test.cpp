@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "panel/panel_test_util.h"
 #include "panel/resource.h"
 #include "panel/roll_template.h"
-#include "panel/panel_test_util.h"
 #include "text/to_int.h"
 
 using namespace res;
@@ -108,9 +108,9 @@ std::string Addend(int32_t caption, bool minus) {
 
 std::string ParamsLine(int64_t count, int64_t size, int32_t die_caption, bool die_minus,
                        int32_t roll_caption, bool roll_minus) {
-  return "roll " + std::to_string(count) + "  " + std::to_string(size) +
-         "-sided dice \r\r\n     " + Addend(die_caption, die_minus) + "/die      " +
-         Addend(roll_caption, roll_minus) + "/roll ";
+  return "roll " + std::to_string(count) + "  " + std::to_string(size) + "-sided dice \r\r\n     " +
+         Addend(die_caption, die_minus) + "/die      " + Addend(roll_caption, roll_minus) +
+         "/roll ";
 }
 
 }  // namespace model

@@ -8,11 +8,11 @@
 #include <tuple>
 #include <vector>
 
-#include "panel/resource.h"
-#include "panel/roll_template.h"
 #include "engine/engine.h"
 #include "panel/panel_test_util.h"
 #include "panel/params_line.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "toolkit/memory/memory_window.h"
 #include "toolkit/radio_groups.h"
 
@@ -598,10 +598,10 @@ TEST_F(RollDlgTest, APushWritesTheControlsInTheFixedExchangeOrder) {
   dlg().UpdateData(tk::FALSE);
   // The per-roll sign comes before the per-die sign, whose group starts at IDC_DIE_PLUS.
   const std::vector<int> expected = {
-      IDC_SIZE_MULT,      IDC_COUNT_MULT,    IDC_PARAMS,         IDC_RESULTS,
-      IDC_ROLL_ADD_FIRST, IDC_DIE_ADD_FIRST, IDC_COUNT_FIRST,    IDC_SIZE_FIRST,
-      IDC_ROLL_PLUS,      IDC_DIE_PLUS,      IDC_SIZE_MULT_ON,   IDC_COUNT_MULT_ON,
-      IDC_DIE_ADD_COL_ON, IDC_SIZE_COL_ON,   IDC_COUNT_COL_ON,   IDC_ROLL_ADD_COL_ON};
+      IDC_SIZE_MULT,      IDC_COUNT_MULT,    IDC_PARAMS,       IDC_RESULTS,
+      IDC_ROLL_ADD_FIRST, IDC_DIE_ADD_FIRST, IDC_COUNT_FIRST,  IDC_SIZE_FIRST,
+      IDC_ROLL_PLUS,      IDC_DIE_PLUS,      IDC_SIZE_MULT_ON, IDC_COUNT_MULT_ON,
+      IDC_DIE_ADD_COL_ON, IDC_SIZE_COL_ON,   IDC_COUNT_COL_ON, IDC_ROLL_ADD_COL_ON};
   EXPECT_EQ(ExchangeOrder(site().calls()), expected);
 }
 
@@ -667,8 +667,8 @@ int32_t NotingClock() {
 
 TEST(RollDlgInit, PushesSetsIconsAppliesTheColumnsSeedsAndPushesInThatOrder) {
   tk::RegisterIcon(&kTestIcon);
-  const dice::TimeSources old = dice::SetTimeSources(
-      {NotingClock, [] { return uint16_t{7}; }, [] { return int64_t{1000}; }});
+  const dice::TimeSources old =
+      dice::SetTimeSources({NotingClock, [] { return uint16_t{7}; }, [] { return int64_t{1000}; }});
   CRollDlg dlg;
   MemorySite site(kRollDialog, dlg);
   site.RecordCalls(true);
@@ -680,14 +680,15 @@ TEST(RollDlgInit, PushesSetsIconsAppliesTheColumnsSeedsAndPushesInThatOrder) {
   std::vector<std::string> steps;
   for (const WindowCall& call : site.calls()) {
     std::string step = call.op == Op::Text || call.op == Op::Check ? "push"
-                       : call.op == Op::Icon  ? (call.value == tk::ICON_BIG ? "big icon" : "small icon")
-                       : call.op == Op::Note  ? "seed"
-                                              : "columns";
+                       : call.op == Op::Icon
+                           ? (call.value == tk::ICON_BIG ? "big icon" : "small icon")
+                       : call.op == Op::Note ? "seed"
+                                             : "columns";
     if (steps.empty() || steps.back() != step) steps.push_back(step);
   }
   // The column rules end with their own push; the last push follows the seeding.
-  const std::vector<std::string> expected = {"push",    "big icon", "small icon", "columns",
-                                             "push",    "seed",     "push"};
+  const std::vector<std::string> expected = {"push", "big icon", "small icon", "columns",
+                                             "push", "seed",     "push"};
   EXPECT_EQ(steps, expected);
   EXPECT_EQ(ShowAndEnableCalls(site.calls()), DefaultColumnCalls());
   dlg.Detach();

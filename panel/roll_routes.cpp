@@ -12,6 +12,7 @@ using Dlg = CRollDlg;
 
 // One row per (event, id range); no pair of event and id occurs in two rows, so the order of
 // the rows carries no meaning. Ids outside every row reach the dialog's own handling.
+// clang-format off
 constexpr tk::MessageEntry<CRollDlg> kRoutes[] = {
     // event                first id            last id             handler
     {Event::Paint,          0,                  0,                  &Dlg::OnPaint},
@@ -30,6 +31,7 @@ constexpr tk::MessageEntry<CRollDlg> kRoutes[] = {
     {Event::Clicked,        IDC_SIZE_COL_ON,    IDC_SIZE_COL_ON,    &Dlg::OnColumnToggle},
     {Event::Clicked,        IDC_COUNT_COL_ON,   IDC_ROLL_ADD_COL_ON, &Dlg::OnColumnToggle},
 };
+// clang-format on
 
 // The ranges above lean on these runs of consecutive ids.
 static_assert(IDC_DIE_PLUS + 1 == IDC_DIE_ADD_FIRST && IDC_DIE_ADD_LAST + 1 == IDC_COUNT_FIRST &&

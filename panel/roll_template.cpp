@@ -55,18 +55,17 @@ constexpr ControlTemplate ParamsEdit(int id, std::string_view n, std::string_vie
              tk::kTabStop | tk::kMultiLine | tk::kReadOnly | tk::kAutoHScroll | tk::kWantReturn);
 }
 constexpr ControlTemplate ResultsEdit(int id, std::string_view n, std::string_view c, DlgRect r) {
-  return Row(id, n, ControlKind::Edit, c, r,
-             tk::kTabStop | tk::kMultiLine | tk::kReadOnly | tk::kWantReturn | tk::kVScroll |
-                 tk::kHScroll,
-             tk::kExTransparent);
+  return Row(
+      id, n, ControlKind::Edit, c, r,
+      tk::kTabStop | tk::kMultiLine | tk::kReadOnly | tk::kWantReturn | tk::kVScroll | tk::kHScroll,
+      tk::kExTransparent);
 }
 // Roll 'em: a default-look push button that starts a group.
 constexpr ControlTemplate RollButton(int id, std::string_view n, std::string_view c, DlgRect r) {
   return Row(id, n, ControlKind::PushButton, c, r, tk::kGroup | tk::kTabStop | tk::kDefPush);
 }
 // Exit and Clear: default-look push buttons with their text centred both ways.
-constexpr ControlTemplate CentredButton(int id, std::string_view n, std::string_view c,
-                                        DlgRect r) {
+constexpr ControlTemplate CentredButton(int id, std::string_view n, std::string_view c, DlgRect r) {
   return Row(id, n, ControlKind::PushButton, c, r,
              tk::kTabStop | tk::kDefPush | tk::kAlignCenter | tk::kVCenter);
 }

@@ -300,9 +300,9 @@ TEST(RollTemplate, EveryControlSitsInsideTheWindowAndItsFrameWithoutOverlap) {
 
   // The multiplier check boxes stand just right of their frames.
   for (int id : {res::IDC_SIZE_MULT_ON, res::IDC_COUNT_MULT_ON}) {
-    const tk::DlgRect frame = Row(id == res::IDC_SIZE_MULT_ON ? res::IDC_SIZE_MULT_FRAME
-                                                              : res::IDC_COUNT_MULT_FRAME)
-                                  .rect;
+    const tk::DlgRect frame =
+        Row(id == res::IDC_SIZE_MULT_ON ? res::IDC_SIZE_MULT_FRAME : res::IDC_COUNT_MULT_FRAME)
+            .rect;
     EXPECT_GE(Row(id).rect.x, frame.x + frame.cx) << id;
     EXPECT_TRUE(Row(id).rect.y >= frame.y && Row(id).rect.y < frame.y + frame.cy) << id;
   }

@@ -9,7 +9,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core)
 for group in "$@"; do
   case "$group" in
     test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream groff-base
-                   xvfb xauth xdotool x11-utils) ;;
+                   xvfb xauth xdotool x11-utils clang-format) ;;
     bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
     *) echo "deps.sh: unknown group '$group' (known: test, bench)" >&2; exit 2 ;;
   esac

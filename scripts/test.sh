@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, checks the folder layering, then builds and runs every test twice: in
-# a plain build (build/) and in a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# (build-san/).
+# Installs what is needed, checks the formatting and the folder layering, then builds and runs
+# every test twice: in a plain build (build/) and in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-san/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+bash scripts/check_format.sh
 bash scripts/check_layers.sh
 
 export QT_QPA_PLATFORM=offscreen

@@ -83,8 +83,7 @@ inline void ExpectControlContract(Platform& platform) {
     return site->At(static_cast<size_t>(IndexOfId(kContractDialog, id)));
   };
   // Outside an exchange every edit reports its new text once, in the order written.
-  for (int id : {kLineEdit, kNumberEdit, kReadOnlyBox, kWritableBox})
-    at(id).SetText("42\r\r\nx");
+  for (int id : {kLineEdit, kNumberEdit, kReadOnlyBox, kWritableBox}) at(id).SetText("42\r\r\nx");
   EXPECT_EQ(dialog.seen, (std::vector<Seen>{{Event::Changed, kLineEdit},
                                             {Event::Changed, kNumberEdit},
                                             {Event::Changed, kReadOnlyBox},
