@@ -1,7 +1,7 @@
 #include "console/command_line.h"
 
 #include "console/platform.h"
-#include "engine/notice.h"
+#include "text/notice.h"
 #include "text/to_int.h"
 
 namespace console {
@@ -43,7 +43,7 @@ void ScanElement(std::string_view element, CommandLine& line, OutputSink& messag
 
 void WriteBanner(OutputSink& out) {
   out.Write("\n\nPipwhirl v1.0 ");
-  out.Write(dice::kMakerNotice);
+  out.Write(text::kMakerNotice);
   out.Line("\n");
 }
 

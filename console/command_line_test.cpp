@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
-#include "console/command_line_cases.h"
-#include "console/report_model.h"
+#include "console/captured_output_test_util.h"
+#include "console/command_line_test_util.h"
+#include "console/report_test_util.h"
 
 namespace {
 

@@ -31,11 +31,6 @@ void OutputSink::Flush() {
   used_ = 0;
 }
 
-int DrainToString(void* context, const char* data, size_t size) {
-  static_cast<std::string*>(context)->append(data, size);
-  return 0;
-}
-
 int Finish(OutputSink& out, int status, OutputSink& errors) {
   out.Flush();
   const int error = out.error();

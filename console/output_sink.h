@@ -52,9 +52,6 @@ class OutputSink {
   int error_ = 0;
 };
 
-// A drain that appends to the std::string at `context`.
-int DrainToString(void* context, const char* data, size_t size);
-
 // Ends a run: flushes `out` and returns the exit status. `status` when every write went
 // through; 2 when one failed, with one line naming the failure written to `errors`. A reader
 // that went away, as in `pipcast ... | head -1`, ends the run quietly: by SIGPIPE at its

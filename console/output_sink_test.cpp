@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
+#include "console/captured_output_test_util.h"
 
 namespace {
 

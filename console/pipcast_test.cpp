@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/command_line_cases.h"
-#include "console/report_model.h"
+#include "console/command_line_test_util.h"
+#include "console/report_test_util.h"
 
 extern char** environ;
 

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "console/command_line_cases.h"
-#include "console/report_model.h"
+#include "console/command_line_test_util.h"
+#include "console/report_test_util.h"
 
 namespace {
 

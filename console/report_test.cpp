@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
-#include "console/report_model.h"
+#include "console/captured_output_test_util.h"
+#include "console/report_test_util.h"
 #include "engine/engine.h"
 
 namespace {
@@ -214,6 +214,28 @@ TEST(ShellSort, OrderedReversedAndUntouchedTail) {
   int one = 3;
   console::ShellSort(&one, 1);
   EXPECT_EQ(one, 3);
+}
+
+// Faces 0 and kMaxFace are counted; one value just beyond sends the whole array to the gap
+// sort. Either way the order is std::sort's.
+TEST(ShellSort, FacesAtTheEdgesAndValuesJustBeyond) {
+  const struct {
+    std::vector<int> values;
+    bool faces;
+  } cases[] = {
+      {{console::kMaxFace, 0, console::kMaxFace, 1}, true},
+      {{console::kMaxFace + 1, 0, 5, 5}, false},
+      {{3, -1, console::kMaxFace, 0}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> values = c.values;
+    const int n = static_cast<int>(values.size());
+    EXPECT_EQ(console::AllFaces(values.data(), n), c.faces) << values[0];
+    std::vector<int> want = values;
+    std::sort(want.begin(), want.end());
+    console::ShellSort(values.data(), n);
+    EXPECT_EQ(values, want) << c.values[0];
+  }
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ std::string Hex(uint64_t v) {
 }
 
 // The string-table value under `key`, or "" when the block has none.
-std::string Value(const dlg::VersionBlock& version, std::string_view key) {
-  for (const dlg::VersionString& s : version.strings)
+std::string Value(const res::VersionBlock& version, std::string_view key) {
+  for (const res::VersionString& s : version.strings)
     if (s.key == key) return std::string(s.value);
   return {};
 }
@@ -109,7 +109,7 @@ std::string RcQuote(std::string_view text) {
 
 const std::string_view kSummary = "Roll dice from columns of buttons";
 
-std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names) {
+std::string DesktopEntry(const res::VersionBlock& version, const AppNames& names) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Version=1.4\n"
@@ -134,7 +134,7 @@ std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names
          "Keywords=dice;roll;\n";
 }
 
-std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names) {
+std::string Metainfo(const res::VersionBlock& version, const AppNames& names) {
   const std::string id = XmlEscape(names.id);
   const std::string developer = XmlEscape(Value(version, "CompanyName"));
   std::string shots;
@@ -262,7 +262,7 @@ std::string IconSvg(const tk::IconImage& image) {
   return svg + "</svg>\n";
 }
 
-std::string VersionScript(const dlg::VersionBlock& version, int icon_id,
+std::string VersionScript(const res::VersionBlock& version, int icon_id,
                           std::string_view ico_file) {
   std::string rc =
       "// pipdesk's icon and version block, written by resgen from the program's own data.\n"
@@ -289,7 +289,7 @@ std::string VersionScript(const dlg::VersionBlock& version, int icon_id,
       "  BEGIN\n"
       "    BLOCK " +
       RcQuote(version.string_table_key) + "\n    BEGIN\n";
-  for (const dlg::VersionString& s : version.strings)
+  for (const res::VersionString& s : version.strings)
     rc += "      VALUE " + RcQuote(s.key) + ", " + RcQuote(s.value) + "\n";
   rc +=
       "    END\n"

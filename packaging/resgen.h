@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialog/version.h"
+#include "app/version.h"
 #include "toolkit/icon.h"
 
 namespace pkg {
@@ -48,11 +48,11 @@ extern const std::string_view kSummary;
 
 // The desktop entry <id>.desktop: Name from ProductName, Comment the summary, and the window
 // class by which the desktop matches the running window to the entry.
-std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names);
+std::string DesktopEntry(const res::VersionBlock& version, const AppNames& names);
 
 // The AppStream record <id>.metainfo.xml: a desktop application that also provides the console
 // program, with its web pages, screenshots, developer and one release, the package version.
-std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names);
+std::string Metainfo(const res::VersionBlock& version, const AppNames& names);
 
 // The image of `icon` that a `size`-pixel theme icon is drawn from: the largest one whose size
 // divides `size` (48 -> the 16-pixel image, 64 -> the 32-pixel one), else the largest image.
@@ -68,7 +68,7 @@ std::vector<uint32_t> ScaledImage(const tk::IconImage& image, int size);
 std::string IconSvg(const tk::IconImage& image);
 
 // A Windows resource script holding the icon group (from `ico_file`) and the version block.
-std::string VersionScript(const dlg::VersionBlock& version, int icon_id, std::string_view ico_file);
+std::string VersionScript(const res::VersionBlock& version, int icon_id, std::string_view ico_file);
 
 // The icon as an .ico file of 4-bit images with a transparency mask, in the icon's image
 // order. nullopt when an image is larger than 255 pixels, the palette has more than 16 colours

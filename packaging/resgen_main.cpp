@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/icon.h"
-#include "dialog/version.h"
+#include "app/icon.h"
+#include "app/version.h"
 #include "packaging/resgen.h"
 
 namespace {
@@ -130,24 +130,24 @@ int main(int argc, char** argv) {
                             shots};
 
   std::string why;
-  const auto ico = pkg::IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &why);
+  const auto ico = pkg::IcoFile(res::kMainframeIcon, res::kIconPalette, &why);
   if (!ico) {
     std::fprintf(stderr, "resgen: the icon cannot be stored as 16 colours: %s\n", why.c_str());
     return 1;
   }
 
-  bool ok = WriteFile(out / (id + ".desktop"), pkg::DesktopEntry(dlg::kVersionInfo, names));
-  ok &= WriteFile(out / (id + ".metainfo.xml"), pkg::Metainfo(dlg::kVersionInfo, names));
+  bool ok = WriteFile(out / (id + ".desktop"), pkg::DesktopEntry(res::kVersionInfo, names));
+  ok &= WriteFile(out / (id + ".metainfo.xml"), pkg::Metainfo(res::kVersionInfo, names));
   const fs::path theme = out / "icons" / "hicolor";
   for (const int n : sizes) {
     const std::string size = std::to_string(n) + "x" + std::to_string(n);
-    const tk::IconImage& image = pkg::ImageFor(dlg::kMainframeIcon, n);
+    const tk::IconImage& image = pkg::ImageFor(res::kMainframeIcon, n);
     ok &= WritePng(theme / size / "apps" / (id + ".png"), n, pkg::ScaledImage(image, n));
   }
-  const tk::IconImage& largest = pkg::ImageFor(dlg::kMainframeIcon, 0);
+  const tk::IconImage& largest = pkg::ImageFor(res::kMainframeIcon, 0);
   ok &= WriteFile(theme / "scalable" / "apps" / (id + ".svg"), pkg::IconSvg(largest));
   ok &= WriteFile(out / "windows" / (program + ".ico"), *ico);
   ok &= WriteFile(out / "windows" / (program + ".rc"),
-                  pkg::VersionScript(dlg::kVersionInfo, dlg::kMainframeIcon.id, program + ".ico"));
+                  pkg::VersionScript(res::kVersionInfo, res::kMainframeIcon.id, program + ".ico"));
   return ok ? 0 : 1;
 }

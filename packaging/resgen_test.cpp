@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "dialog/icon.h"
-#include "dialog/version.h"
+#include "app/icon.h"
+#include "app/version.h"
 
 namespace pkg {
 namespace {
@@ -30,7 +30,7 @@ const AppNames kNames{"io.github.pipdice.pipdesk",
                       kShots};
 
 TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
-  EXPECT_EQ(VersionScript(dlg::kVersionInfo, 128, "pipdesk.ico"),
+  EXPECT_EQ(VersionScript(res::kVersionInfo, 128, "pipdesk.ico"),
             "// pipdesk's icon and version block, written by resgen from the program's own "
             "data.\n"
             "#pragma code_page(1252)\n"
@@ -71,7 +71,7 @@ TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
 // The entry names the program, its themed icon and its window class; its comment says what the
 // panel does, not what the version block claims of the generator.
 TEST(Resgen, DesktopEntryNamesTheProgramItsIconAndItsWindow) {
-  EXPECT_EQ(DesktopEntry(dlg::kVersionInfo, kNames),
+  EXPECT_EQ(DesktopEntry(res::kVersionInfo, kNames),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Version=1.4\n"
@@ -107,7 +107,7 @@ TEST(Resgen, QuotingForXmlAndResourceScripts) {
 // The whole record for pipdesk's own data: plain summary, web pages, developer, both programs,
 // the screenshots in order with the first as default, and the package version as the release.
 TEST(Resgen, MetainfoDescribesTheApplication) {
-  const std::string xml = Metainfo(dlg::kVersionInfo, kNames);
+  const std::string xml = Metainfo(res::kVersionInfo, kNames);
   const std::string_view parts[] = {
       "<id>io.github.pipdice.pipdesk</id>",
       "<name>Pipdesk</name>",
@@ -141,13 +141,13 @@ TEST(Resgen, MetainfoDescribesTheApplication) {
 
 // Texts from the version block reach the AppStream record escaped.
 TEST(Resgen, MetainfoEscapesTheVersionTexts) {
-  const dlg::VersionString strings[] = {
+  const res::VersionString strings[] = {
       {"CompanyName", "Dice & Co"},
       {"FileDescription", "Roll <all> dice."},
       {"FileVersion", "2.0"},
       {"ProductName", "Pip's desk"},
   };
-  dlg::VersionBlock block = dlg::kVersionInfo;
+  res::VersionBlock block = res::kVersionInfo;
   block.strings = strings;
   const std::string xml = Metainfo(block, kNames);
   EXPECT_NE(xml.find("<name>Pip&apos;s desk</name>"), std::string::npos) << xml;
@@ -173,7 +173,7 @@ TEST(Resgen, ScaledImageRepeatsEveryPixelAsAWholeBlock) {
                                                          kB, kClear, kClear,  //
                                                          kB, kClear, kClear}));
   // The real icon at 256 pixels: block (x, y) of 8 x 8 is pixel (x, y) of the 32-pixel image.
-  const tk::IconImage& large = ImageFor(dlg::kMainframeIcon, 256);
+  const tk::IconImage& large = ImageFor(res::kMainframeIcon, 256);
   ASSERT_EQ(large.size, 32);
   const std::vector<uint32_t> big = ScaledImage(large, 256);
   for (int y = 0; y < 256; ++y)
@@ -187,7 +187,7 @@ TEST(Resgen, ImageForTakesTheLargestImageThatDividesTheSize) {
   const std::pair<int, int> cases[] = {{16, 16},  {32, 32},  {48, 16}, {64, 32},
                                        {128, 32}, {256, 32}, {24, 32}, {0, 32}};
   for (const auto& [size, image] : cases)
-    EXPECT_EQ(ImageFor(dlg::kMainframeIcon, size).size, image) << size;
+    EXPECT_EQ(ImageFor(res::kMainframeIcon, size).size, image) << size;
 }
 
 TEST(Resgen, IconSvgDrawsEachRunOfOpaquePixelsAsOneRectangle) {
@@ -209,7 +209,7 @@ TEST(Resgen, IconSvgDrawsEachRunOfOpaquePixelsAsOneRectangle) {
 
 // The drawing of the real icon, read back pixel by pixel, is the 32-pixel image.
 TEST(Resgen, IconSvgOfTheIconCoversExactlyItsOpaquePixels) {
-  const tk::IconImage& large = ImageFor(dlg::kMainframeIcon, 0);
+  const tk::IconImage& large = ImageFor(res::kMainframeIcon, 0);
   const std::string svg = IconSvg(large);
   std::vector<uint32_t> drawn(static_cast<std::size_t>(large.size * large.size), kClear);
   std::size_t at = 0;
@@ -260,12 +260,12 @@ std::vector<uint32_t> DecodeImage(const std::string& ico, int index) {
 
 TEST(Resgen, IcoFileStoresEveryImageAs16ColoursWithAMask) {
   std::string why;
-  const auto ico = IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &why);
+  const auto ico = IcoFile(res::kMainframeIcon, res::kIconPalette, &why);
   ASSERT_TRUE(ico) << why;
   ASSERT_EQ(ico->size(), 6u + 2 * 16 + (40 + 64 + 32 * 16 + 32 * 4) + (40 + 64 + 16 * 8 + 16 * 4));
   EXPECT_EQ(ico->substr(0, 6), std::string("\0\0\1\0\2\0", 6));
   for (int i = 0; i < 2; ++i) {
-    const tk::IconImage& image = dlg::kMainframeIcon.images[static_cast<std::size_t>(i)];
+    const tk::IconImage& image = res::kMainframeIcon.images[static_cast<std::size_t>(i)];
     SCOPED_TRACE(image.size);
     const std::string entry = ico->substr(6 + 16 * static_cast<std::size_t>(i), 8);
     EXPECT_EQ(entry, std::string({static_cast<char>(image.size), static_cast<char>(image.size), 16,
@@ -287,14 +287,14 @@ TEST(Resgen, IcoFileRefusesWhatA16ColourIconCannotHold) {
   };
   const Case cases[] = {
       {{16, off_palette},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "pixel 0,15 of the 16-pixel image is not a palette colour"},
       {{16, half_clear},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "pixel 0,15 of the 16-pixel image is not a palette colour"},
-      {{256, wide}, dlg::kIconPalette, "an image of 256 pixels cannot be stored"},
+      {{256, wide}, res::kIconPalette, "an image of 256 pixels cannot be stored"},
       {{16, std::span<const uint32_t>(off_palette).first(10)},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "an image of 16 pixels cannot be stored"},
       {{1, seventeen}, seventeen, "the palette has more than 16 colours"},
   };

@@ -5,6 +5,7 @@
 
 #include "text/fraction.h"
 #include "text/int_format.h"
+#include "toolkit/types.h"
 
 namespace panel {
 namespace {
@@ -27,7 +28,7 @@ void ResultsWriter::Add(int64_t value) {
   sum_ += value;
   ++added_;
   if (++line_ > 5) {
-    text_ += "\r\r\n";
+    text_ += tk::kPanelBreak;
     line_ = 0;
   } else if (added_ < count_) {
     text_ += ", ";
@@ -37,17 +38,14 @@ void ResultsWriter::Add(int64_t value) {
 std::string ResultsWriter::Finish(int64_t roll_add) {
   // With no dice there is nothing to average, and a mean that rounds to zero prints unsigned:
   // both read "0.0000".
-  text_ += "\r\r\n\r\r\nTotal = ";
+  text_ += tk::kPanelBreak;
+  text_ += tk::kPanelBreak;
+  text_ += "Total = ";
   text::AppendInt(text_, sum_ + roll_add, 10);
-  text_ += "\r\r\nAverage =";
+  text_ += tk::kPanelBreak;
+  text_ += "Average =";
   text::AppendFraction(text_, sum_, added_, 10, 4);
   return std::move(text_);
-}
-
-std::string ResultsText(std::span<const int64_t> values, int64_t roll_add) {
-  ResultsWriter writer(static_cast<int64_t>(values.size()));
-  for (int64_t value : values) writer.Add(value);
-  return writer.Finish(roll_add);
 }
 
 }  // namespace panel

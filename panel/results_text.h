@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace panel {
@@ -31,9 +30,6 @@ class ResultsWriter {
   int line_ = 0;
   int64_t sum_ = 0;  // exact: a roll's values and its count stay far below 2^31 each
 };
-
-// The results text for the listed values.
-std::string ResultsText(std::span<const int64_t> values, int64_t roll_add);
 
 // The results text for `count` values, each drawn by calling `next()` once, in listing order.
 template <class Next>

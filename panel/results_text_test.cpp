@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/panel_test_support.h"
+#include "panel/panel_test_util.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@ namespace panel {
 namespace {
 
 using panel_test::Lines;
+using panel_test::ResultsTextOf;
 
 TEST(ResultsText, WorkedRolls) {
   struct Case {
@@ -46,12 +47,12 @@ TEST(ResultsText, WorkedRolls) {
        Lines({"5000, 12345,   7", "", "Total =      17352", "Average = 5784.0000"})},
       {"no dice", {}, 5, Lines({"", "", "Total =          5", "Average =    0.0000"})},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResultsText(c.values, c.roll_add), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ResultsTextOf(c.values, c.roll_add), c.expected) << c.name;
 }
 
 TEST(ResultsText, TwelveDiceLeaveTwoEmptyLinesBeforeTheTotal) {
   const std::vector<int64_t> values(12, 1);
-  EXPECT_EQ(ResultsText(values, 0),
+  EXPECT_EQ(ResultsTextOf(values, 0),
             Lines({"  1,   1,   1,   1,   1,   1", "  1,   1,   1,   1,   1,   1", "", "",
                    "Total =         12", "Average =    1.0000"}));
 }
@@ -91,15 +92,15 @@ TEST(ResultsText, HalfwayMeansRoundAwayFromZero) {
   for (const Case& c : cases) {
     std::vector<int64_t> values;
     for (auto [value, n] : c.values) values.insert(values.end(), static_cast<size_t>(n), value);
-    EXPECT_EQ(ResultsText(values, c.roll_add), Listed(values) + "\r\r\n\r\r\n" + c.closing)
+    EXPECT_EQ(ResultsTextOf(values, c.roll_add), Listed(values) + "\r\r\n\r\r\n" + c.closing)
         << c.closing;
   }
 }
 
 TEST(ResultsText, RollAddendMovesTheTotalButNotTheAverage) {
   const std::vector<int64_t> values = {2, 4};
-  EXPECT_TRUE(ResultsText(values, 10).ends_with("Total =         16\r\r\nAverage =    3.0000"));
-  EXPECT_TRUE(ResultsText(values, -10).ends_with("Total =         -4\r\r\nAverage =    3.0000"));
+  EXPECT_TRUE(ResultsTextOf(values, 10).ends_with("Total =         16\r\r\nAverage =    3.0000"));
+  EXPECT_TRUE(ResultsTextOf(values, -10).ends_with("Total =         -4\r\r\nAverage =    3.0000"));
 }
 
 TEST(ResultsText, DrawsEachValueOnceInListingOrder) {
@@ -134,7 +135,7 @@ TEST(ResultsText, MeanThatRoundsToZeroPrintsWithoutSign) {
   std::vector<int64_t> values(100000, 0);
   for (const Case& c : cases) {
     values[0] = c.first;
-    EXPECT_TRUE(ResultsText(values, 0).ends_with(c.average_line)) << c.first;
+    EXPECT_TRUE(ResultsTextOf(values, 0).ends_with(c.average_line)) << c.first;
   }
 }
 

@@ -2,16 +2,16 @@
 
 #include <array>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
 #include "engine/engine.h"
 #include "panel/multiplier.h"
 #include "panel/params_line.h"
+#include "panel/resource.h"
 #include "panel/results_text.h"
+#include "panel/roll_template.h"
 #include "text/to_int.h"
 #include "toolkit/icon.h"
 
-using namespace dlg;
+using namespace res;
 
 namespace {
 
@@ -92,7 +92,6 @@ void CRollDlg::OnRoll() {
       panel::Scaled(panel::LimitedMultiplier(panel::MultiplierValue(m_strSizeMult)), size_caption);
   const int64_t count = panel::Scaled(
       panel::LimitedMultiplier(panel::MultiplierValue(m_strCountMult)), count_caption);
-  m_strResults.clear();
   const int64_t die_add = m_nDieSign != 0 ? -int64_t{die_caption} : die_caption;
   const int64_t roll_add = m_nRollSign != 0 ? -int64_t{roll_caption} : roll_caption;
   const int sides = panel::DieSides(size);
@@ -195,4 +194,40 @@ void CRollDlg::OnClear() {
   SetDefaults();
   UpdateData(tk::FALSE);
   OnColumnToggle();
+}
+
+tk::BOOL CRollDlg::OnInitDialog() {
+  tk::CDialog::OnInitDialog();
+  if (tk::DialogSite* window = site()) {
+    window->SetIcon(m_hIcon, tk::ICON_BIG);
+    window->SetIcon(m_hIcon, tk::ICON_SMALL);
+  }
+  OnColumnToggle();
+  dice::srand(static_cast<uint32_t>(dice::MakeSeed()));
+  UpdateData(tk::FALSE);
+  return tk::TRUE;
+}
+
+int CRollDlg::IconOrigin(int client_extent, int icon_extent) {
+  // In 64 bits, so that no pair of extents can overflow; the result always fits.
+  const int64_t twice = int64_t{client_extent} - icon_extent + 1;
+  return static_cast<int>(twice / 2);
+}
+
+void CRollDlg::OnPaint() {
+  tk::DialogSite* window = site();
+  if (!window) return;
+  if (!window->IsIconic()) {
+    window->DefaultPaint();
+    return;
+  }
+  window->EraseIconBackground();
+  const tk::PixelSize icon = window->SystemIconSize();
+  const tk::PixelSize client = window->ClientSize();
+  window->DrawIcon(IconOrigin(client.width, icon.width), IconOrigin(client.height, icon.height),
+                   m_hIcon);
+}
+
+tk::HICON CRollDlg::OnQueryDragIcon() {
+  return m_hIcon;
 }

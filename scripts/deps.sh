@@ -10,7 +10,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core)
 for group in "$@"; do
   case "$group" in
     test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream
-                   appstream-compose lintian groff-base xvfb xauth xdotool x11-utils locales) ;;
+                   appstream-compose lintian groff-base xvfb xauth xdotool x11-utils locales
+                   clang-format) ;;
     bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev wine wine64 fonts-wine nsis
                       zip libgtest-dev) ;;

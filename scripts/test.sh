@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is needed, then builds and runs every test twice: in a plain build (build/) and
-# in a build with AddressSanitizer and UndefinedBehaviorSanitizer (build-san/); then the
-# Windows programs in build-win/ under Wine (scripts/test_windows.sh).
+# Installs what is needed, checks the formatting and the folder layering, then builds and runs
+# every test twice: in a plain build (build/) and in a build with AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-san/); then the Windows programs in build-win/ under Wine
+# (scripts/test_windows.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
+bash scripts/check_format.sh
+bash scripts/check_layers.sh
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

@@ -2,8 +2,8 @@
 // and its licence.
 #pragma once
 
-namespace dice {
+namespace text {
 
 inline constexpr const char* kMakerNotice = "Pipdice project, MIT License";
 
-}  // namespace dice
+}  // namespace text

@@ -1,13 +1,13 @@
-#include "dialog/version.h"
+#include "app/version.h"
 
-#include "engine/notice.h"
+#include "text/notice.h"
 
-namespace dlg {
+namespace res {
 namespace {
 
 constexpr std::array<VersionString, 5> kStrings = {{
     {"CompanyName", kMakerName},
-    {"LegalCopyright", dice::kMakerNotice},
+    {"LegalCopyright", text::kMakerNotice},
     {"FileDescription", "The truely random dice engine."},
     {"FileVersion", "1.2"},
     {"ProductName", "Pipdesk"},
@@ -36,4 +36,4 @@ std::string_view VersionValue(std::string_view key) {
   return {};
 }
 
-}  // namespace dlg
+}  // namespace res

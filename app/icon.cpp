@@ -1,11 +1,11 @@
-#include "dialog/icon.h"
+#include "app/icon.h"
 
 #include <array>
 #include <string_view>
 
-#include "dialog/resource.h"
+#include "panel/resource.h"
 
-namespace dlg {
+namespace res {
 namespace {
 
 // A 16-colour palette; the die uses black (0), dark grey (8), light grey (7) and white (F).
@@ -99,4 +99,4 @@ constexpr std::array<tk::IconImage, 2> kImages = {{{32, kLargeArgb}, {16, kSmall
 constinit const tk::IconResource kMainframeIcon{IDR_MAINFRAME, kImages};
 constinit const std::span<const uint32_t> kIconPalette{kPalette};
 
-}  // namespace dlg
+}  // namespace res

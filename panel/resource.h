@@ -3,7 +3,7 @@
 
 #include "toolkit/types.h"
 
-namespace dlg {
+namespace res {
 
 inline constexpr int IDD_ROLL_DIALOG = 102;
 inline constexpr int IDR_MAINFRAME = 128;
@@ -52,4 +52,4 @@ inline constexpr int IDC_COUNT_LAST = IDC_COUNT_FIRST + kCountButtons - 1;
 inline constexpr int IDC_DIE_ADD_LAST = IDC_DIE_ADD_FIRST + kAddButtons - 1;
 inline constexpr int IDC_ROLL_ADD_LAST = IDC_ROLL_ADD_FIRST + kAddButtons - 1;
 
-}  // namespace dlg
+}  // namespace res

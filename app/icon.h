@@ -7,7 +7,7 @@
 
 #include "toolkit/icon.h"
 
-namespace dlg {
+namespace res {
 
 // The icon group IDR_MAINFRAME (128): the 32 x 32 image, then the 16 x 16 image.
 extern const tk::IconResource kMainframeIcon;
@@ -19,4 +19,4 @@ extern const std::span<const uint32_t> kIconPalette;
 // The transparent pixel of both images.
 inline constexpr uint32_t kIconTransparent = 0x00000000;
 
-}  // namespace dlg
+}  // namespace res

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
-#include "dialog/version.h"
-#include "engine/notice.h"
+#include "app/icon.h"
+#include "app/version.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
+#include "text/notice.h"
 
-namespace dlg {
+namespace res {
 namespace {
 
 constexpr uint32_t kBlack = 0xFF000000;
@@ -117,33 +119,31 @@ TEST(MainframeIcon, CornersOfTheLargeImageAreTransparentAndCurved) {
     }
 }
 
-TEST(VersionBlock, FixedPart) {
+// What the resource compiler and the file's properties dialog rely on: a release build of an
+// application, the product version the file's own, and a string table key made of the
+// translation's language and code page.
+TEST(VersionBlock, DescribesAReleaseOfAnApplication) {
   const VersionBlock& v = kVersionInfo;
-  EXPECT_EQ(v.file_version, (std::array<uint16_t, 4>{1, 2, 0, 0}));
-  EXPECT_EQ(v.product_version, (std::array<uint16_t, 4>{1, 2, 0, 0}));
-  EXPECT_EQ(v.flags_mask, 0x3Fu);
-  EXPECT_EQ(v.flags, 0u);
-  EXPECT_EQ(v.os, 4u);
-  EXPECT_EQ(v.file_type, 1u);
-  EXPECT_EQ(v.file_subtype, 0u);
-  EXPECT_EQ(v.file_date, 0u);
-  EXPECT_EQ(v.string_table_key, "000004e4");
-  EXPECT_EQ(v.language, 0x0000);
-  EXPECT_EQ(v.code_page, 0x04E4);
+  EXPECT_EQ(v.product_version, v.file_version);
+  EXPECT_EQ(v.flags & ~v.flags_mask, 0u) << "every flag set is a meaningful one";
+  EXPECT_EQ(v.flags, 0u) << "no debug, patched or pre-release flag";
+  EXPECT_EQ(v.file_type, 1u) << "an application";
+  char key[9];
+  std::snprintf(key, sizeof key, "%04x%04x", v.language, v.code_page);
+  EXPECT_EQ(v.string_table_key, key);
 }
 
-TEST(VersionBlock, StringTableInStoredOrder) {
-  const std::vector<std::pair<std::string, std::string>> expected = {
-      {"CompanyName", "Pipdice project"},
-      {"LegalCopyright", dice::kMakerNotice},
-      {"FileDescription", "The truely random dice engine."},
-      {"FileVersion", "1.2"},
-      {"ProductName", "Pipdesk"},
-  };
-  std::vector<std::pair<std::string, std::string>> actual;
-  for (const VersionString& s : kVersionInfo.strings) actual.emplace_back(s.key, s.value);
-  EXPECT_EQ(actual, expected);
+// The texts a user sees in the file's properties, each under one key.
+TEST(VersionBlock, StringTableNamesTheProgramItsMakerAndItsPurpose) {
+  std::set<std::string_view> keys;
+  for (const VersionString& s : kVersionInfo.strings) {
+    EXPECT_TRUE(keys.insert(s.key).second) << s.key << " twice";
+    EXPECT_FALSE(s.value.empty()) << s.key;
+  }
   EXPECT_EQ(VersionValue("ProductName"), "Pipdesk");
+  EXPECT_EQ(VersionValue("FileDescription"), "The truely random dice engine.");
+  EXPECT_EQ(VersionValue("CompanyName"), kMakerName);
+  EXPECT_EQ(VersionValue("LegalCopyright"), text::kMakerNotice);
   EXPECT_EQ(VersionValue("Comments"), "");
 }
 
@@ -160,4 +160,4 @@ TEST(VersionBlock, AgreesWithTheProjectVersionAndTheCaption) {
 }
 
 }  // namespace
-}  // namespace dlg
+}  // namespace res

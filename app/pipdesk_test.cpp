@@ -13,18 +13,18 @@
 #include <cstdio>
 #include <string>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
-#include "dialog/roll_app.h"
+#include "app/icon.h"
+#include "app/roll_app.h"
 #include "engine/engine.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"
-#include "toolkit/qt/qt_test_support.h"
+#include "toolkit/qt/qt_test_util.h"
 
 namespace {
 
-using namespace dlg;
+using namespace res;
 using tk::qt::QtSite;
 using tk::qt::testing::Activate;
 using tk::qt::testing::BoxWatcher;

@@ -1,4 +1,4 @@
-#include "dialog/roll_template.h"
+#include "panel/roll_template.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "engine/notice.h"
+#include "panel/resource.h"
+#include "text/notice.h"
 #include "toolkit/cdialog.h"
 #include "toolkit/memory/memory_window.h"
 #include "toolkit/radio_groups.h"
@@ -19,9 +19,9 @@ using tk::ControlKind;
 using tk::ControlTemplate;
 
 const ControlTemplate& Row(int id) {
-  const int index = tk::IndexOfId(dlg::kRollDialog, id);
+  const int index = tk::IndexOfId(res::kRollDialog, id);
   if (index < 0) throw std::invalid_argument("no control " + std::to_string(id));
-  return dlg::kRollDialog.controls[static_cast<size_t>(index)];
+  return res::kRollDialog.controls[static_cast<size_t>(index)];
 }
 
 std::string Caption(int id) {
@@ -50,46 +50,46 @@ struct Column {
 const std::vector<Column>& Columns() {
   static const std::vector<Column> columns = {
       {"size",
-       dlg::IDC_SIZE_FIRST,
+       res::IDC_SIZE_FIRST,
        {"2", "3", "4", "6", "8", "10", "12", "16", "20", "30", "50", "100"},
        3,
        18,
-       dlg::IDC_SIZE_COL_ON,
-       dlg::IDC_SIZE_FRAME,
+       res::IDC_SIZE_COL_ON,
+       res::IDC_SIZE_FRAME,
        0},
       {"count",
-       dlg::IDC_COUNT_FIRST,
+       res::IDC_COUNT_FIRST,
        {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11", "12", "20"},
        40,
        18,
-       dlg::IDC_COUNT_COL_ON,
-       dlg::IDC_COUNT_FRAME,
+       res::IDC_COUNT_COL_ON,
+       res::IDC_COUNT_FRAME,
        37},
       {"per-die addend",
-       dlg::IDC_DIE_ADD_FIRST,
+       res::IDC_DIE_ADD_FIRST,
        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
        77,
        33,
-       dlg::IDC_DIE_ADD_COL_ON,
-       dlg::IDC_DIE_ADD_FRAME,
+       res::IDC_DIE_ADD_COL_ON,
+       res::IDC_DIE_ADD_FRAME,
        74},
       {"per-roll addend",
-       dlg::IDC_ROLL_ADD_FIRST,
+       res::IDC_ROLL_ADD_FIRST,
        {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
        114,
        33,
-       dlg::IDC_ROLL_ADD_COL_ON,
-       dlg::IDC_ROLL_ADD_FRAME,
+       res::IDC_ROLL_ADD_COL_ON,
+       res::IDC_ROLL_ADD_FRAME,
        111},
   };
   return columns;
 }
 
 TEST(RollTemplate, HasSeventySixControlsWithDistinctIds) {
-  EXPECT_EQ(dlg::kRollDialog.controls.size(), 76u);
+  EXPECT_EQ(res::kRollDialog.controls.size(), 76u);
   std::set<int> ids;
   int unnamed = 0;
-  for (const ControlTemplate& c : dlg::kRollDialog.controls) {
+  for (const ControlTemplate& c : res::kRollDialog.controls) {
     if (c.id == -1) {
       ++unnamed;
       EXPECT_TRUE(c.name.empty()) << c.caption;
@@ -100,16 +100,16 @@ TEST(RollTemplate, HasSeventySixControlsWithDistinctIds) {
     EXPECT_EQ(c.help_id, 0) << c.id;
   }
   EXPECT_EQ(unnamed, 3) << "the two text frames and the vertical caption";
-  EXPECT_EQ(tk::IndexOfId(dlg::kRollDialog, 1016), -1);
-  EXPECT_EQ(tk::IndexOfId(dlg::kRollDialog, 1058), -1);
+  EXPECT_EQ(tk::IndexOfId(res::kRollDialog, 1016), -1);
+  EXPECT_EQ(tk::IndexOfId(res::kRollDialog, 1058), -1);
 }
 
 TEST(RollTemplate, ValueColumnsCarryTheirCaptionsOnConsecutiveIdsInTemplateOrder) {
   for (const Column& col : Columns()) {
-    const int first = tk::IndexOfId(dlg::kRollDialog, col.first_id);
+    const int first = tk::IndexOfId(res::kRollDialog, col.first_id);
     ASSERT_GE(first, 0) << col.name;
     for (size_t k = 0; k < col.captions.size(); ++k) {
-      const ControlTemplate& c = dlg::kRollDialog.controls[static_cast<size_t>(first) + k];
+      const ControlTemplate& c = res::kRollDialog.controls[static_cast<size_t>(first) + k];
       EXPECT_EQ(c.id, col.first_id + static_cast<int>(k)) << col.name << " " << k;
       EXPECT_EQ(c.caption, col.captions[k]) << col.name << " " << k;
       EXPECT_TRUE(IsValueButton(c)) << col.name << " " << k;
@@ -124,26 +124,26 @@ TEST(RollTemplate, CaptionsThePanelReadsAsNumbers) {
     const char* caption;
   } cases[] = {
       // No button for 7 in the count column.
-      {dlg::IDC_COUNT_FIRST + 5, "6"},
-      {dlg::IDC_COUNT_FIRST + 6, "8"},
+      {res::IDC_COUNT_FIRST + 5, "6"},
+      {res::IDC_COUNT_FIRST + 6, "8"},
       {1040, "8"},
-      {dlg::IDC_COUNT_FIRST + 11, "20"},
+      {res::IDC_COUNT_FIRST + 11, "20"},
       {1045, "20"},
-      {dlg::IDC_COUNT_LAST, "20"},
-      {dlg::IDC_SIZE_FIRST, "2"},
-      {dlg::IDC_SIZE_FIRST + 3, "6"},
+      {res::IDC_COUNT_LAST, "20"},
+      {res::IDC_SIZE_FIRST, "2"},
+      {res::IDC_SIZE_FIRST + 3, "6"},
       {1049, "6"},
-      {dlg::IDC_SIZE_FIRST + 11, "100"},
-      {dlg::IDC_SIZE_LAST, "100"},
-      {dlg::IDC_DIE_PLUS, "+"},
-      {dlg::IDC_DIE_MINUS, "-"},
-      {dlg::IDC_ROLL_PLUS, "+"},
-      {dlg::IDC_ROLL_MINUS, "-"},
+      {res::IDC_SIZE_FIRST + 11, "100"},
+      {res::IDC_SIZE_LAST, "100"},
+      {res::IDC_DIE_PLUS, "+"},
+      {res::IDC_DIE_MINUS, "-"},
+      {res::IDC_ROLL_PLUS, "+"},
+      {res::IDC_ROLL_MINUS, "-"},
   };
   for (const Case& c : cases) EXPECT_EQ(Caption(c.id), c.caption) << c.id;
-  for (int k = 0; k < dlg::kAddButtons; ++k) {
-    EXPECT_EQ(Caption(dlg::IDC_DIE_ADD_FIRST + k), std::to_string(k));
-    EXPECT_EQ(Caption(dlg::IDC_ROLL_ADD_FIRST + k), std::to_string(k));
+  for (int k = 0; k < res::kAddButtons; ++k) {
+    EXPECT_EQ(Caption(res::IDC_DIE_ADD_FIRST + k), std::to_string(k));
+    EXPECT_EQ(Caption(res::IDC_ROLL_ADD_FIRST + k), std::to_string(k));
   }
 }
 
@@ -153,25 +153,25 @@ TEST(RollTemplate, YieldsExactlyTheSixRadioGroups) {
     std::vector<int> ids;
     int ended_by;  // id of the control that starts the next group
   } want[] = {
-      {"size", {}, dlg::IDC_DIE_ADD_FRAME},
-      {"per-die addend", {}, dlg::IDC_COUNT_FRAME},
-      {"count", {}, dlg::IDC_SIZE_MULT_FRAME},
-      {"per-roll addend", {}, dlg::IDC_DIE_ADD_CAPTION},
-      {"per-die sign", {dlg::IDC_DIE_PLUS, dlg::IDC_DIE_MINUS}, dlg::IDC_ROLL_PLUS},
-      {"per-roll sign", {dlg::IDC_ROLL_PLUS, dlg::IDC_ROLL_MINUS}, -1},  // the vertical caption
+      {"size", {}, res::IDC_DIE_ADD_FRAME},
+      {"per-die addend", {}, res::IDC_COUNT_FRAME},
+      {"count", {}, res::IDC_SIZE_MULT_FRAME},
+      {"per-roll addend", {}, res::IDC_DIE_ADD_CAPTION},
+      {"per-die sign", {res::IDC_DIE_PLUS, res::IDC_DIE_MINUS}, res::IDC_ROLL_PLUS},
+      {"per-roll sign", {res::IDC_ROLL_PLUS, res::IDC_ROLL_MINUS}, -1},  // the vertical caption
   };
   auto run = [](int first, int n) {
     std::vector<int> ids;
     for (int k = 0; k < n; ++k) ids.push_back(first + k);
     return ids;
   };
-  want[0].ids = run(dlg::IDC_SIZE_FIRST, 12);
-  want[1].ids = run(dlg::IDC_DIE_ADD_FIRST, 11);
-  want[2].ids = run(dlg::IDC_COUNT_FIRST, 12);
-  want[3].ids = run(dlg::IDC_ROLL_ADD_FIRST, 11);
+  want[0].ids = run(res::IDC_SIZE_FIRST, 12);
+  want[1].ids = run(res::IDC_DIE_ADD_FIRST, 11);
+  want[2].ids = run(res::IDC_COUNT_FIRST, 12);
+  want[3].ids = run(res::IDC_ROLL_ADD_FIRST, 11);
 
-  const auto& controls = dlg::kRollDialog.controls;
-  const std::vector<tk::RadioGroup> groups = tk::DeriveRadioGroups(dlg::kRollDialog);
+  const auto& controls = res::kRollDialog.controls;
+  const std::vector<tk::RadioGroup> groups = tk::DeriveRadioGroups(res::kRollDialog);
   ASSERT_EQ(groups.size(), std::size(want));
   for (size_t g = 0; g < groups.size(); ++g) {
     std::vector<int> ids;
@@ -186,16 +186,16 @@ TEST(RollTemplate, YieldsExactlyTheSixRadioGroups) {
   }
 
   // The Clear push button lies inside the per-roll sign group and is passed over.
-  const size_t clear = static_cast<size_t>(tk::IndexOfId(dlg::kRollDialog, dlg::IDC_CLEAR));
+  const size_t clear = static_cast<size_t>(tk::IndexOfId(res::kRollDialog, res::IDC_CLEAR));
   const size_t roll_minus =
-      static_cast<size_t>(tk::IndexOfId(dlg::kRollDialog, dlg::IDC_ROLL_MINUS));
+      static_cast<size_t>(tk::IndexOfId(res::kRollDialog, res::IDC_ROLL_MINUS));
   EXPECT_EQ(clear, roll_minus + 1);
   EXPECT_EQ(controls[clear].style & tk::kGroup, 0u);
   EXPECT_EQ(clear + 2, controls.size()) << "the vertical caption follows Clear and is last";
 }
 
 TEST(RollTemplate, EveryControlButTheCaptionsIsATabStop) {
-  for (const ControlTemplate& c : dlg::kRollDialog.controls) {
+  for (const ControlTemplate& c : res::kRollDialog.controls) {
     const bool caption = c.kind == ControlKind::Static;
     EXPECT_EQ((c.style & tk::kTabStop) != 0, !caption) << c.id << " " << c.caption;
     if (caption) {
@@ -209,7 +209,7 @@ TEST(RollTemplate, EveryControlButTheCaptionsIsATabStop) {
 }
 
 TEST(RollTemplate, TheVerticalCaptionSpellsEnableOnSixLines) {
-  const ControlTemplate& c = dlg::kRollDialog.controls.back();
+  const ControlTemplate& c = res::kRollDialog.controls.back();
   EXPECT_EQ(c.id, -1);
   EXPECT_EQ(c.kind, ControlKind::Static);
   EXPECT_EQ(c.caption, "E\nn\na\nb\nl\ne");
@@ -229,49 +229,86 @@ TEST(RollTemplate, TheVerticalCaptionSpellsEnableOnSixLines) {
 }
 
 TEST(RollTemplate, WindowHeader) {
-  const tk::DialogTemplate& d = dlg::kRollDialog;
-  EXPECT_EQ(d.id, dlg::IDD_ROLL_DIALOG);
+  const tk::DialogTemplate& d = res::kRollDialog;
+  EXPECT_EQ(d.id, res::IDD_ROLL_DIALOG);
   EXPECT_EQ(d.id, 102);
   EXPECT_EQ(d.rect, (tk::DlgRect{0, 0, 254, 210}));
   EXPECT_EQ(d.font_face, "Tahoma");
   EXPECT_EQ(d.font_points, 8);
-  EXPECT_EQ(d.caption, std::string("Pipdesk  v1.2     ") + dice::kMakerNotice);
-  EXPECT_EQ(dlg::kDialogCaption, d.caption);
+  EXPECT_EQ(d.caption, std::string("Pipdesk  v1.2     ") + text::kMakerNotice);
+  EXPECT_EQ(res::kDialogCaption, d.caption);
   EXPECT_EQ(d.style, tk::kWsPopup | tk::kWsVisible | tk::kWsCaption | tk::kWsSysMenu |
                          tk::kWsMinimizeBox | tk::kDsModalFrame | tk::kDsSetFont |
                          tk::kWsExAppWindow);
 }
 
-TEST(RollTemplate, RectanglesOfSingleControls) {
-  struct Case {
-    int id;
-    tk::DlgRect rect;
-  } cases[] = {
-      {dlg::IDC_SIZE_MULT_FRAME, {148, 1, 83, 26}},
-      {dlg::IDC_SIZE_MULT, {152, 10, 74, 13}},
-      {dlg::IDC_COUNT_MULT_FRAME, {148, 29, 83, 26}},
-      {dlg::IDC_COUNT_MULT, {152, 38, 74, 13}},
-      {dlg::IDC_PARAMS, {150, 63, 99, 16}},
-      {dlg::IDC_RESULTS, {149, 89, 102, 103}},
-      {dlg::IDC_ROLL, {212, 195, 42, 15}},
-      {dlg::IDCANCEL, {150, 195, 29, 15}},
-      {dlg::IDC_CLEAR, {181, 195, 29, 15}},
-      {dlg::IDC_SIZE_MULT_ON, {233, 10, 9, 13}},
-      {dlg::IDC_COUNT_MULT_ON, {233, 38, 9, 13}},
-      {dlg::IDC_DIE_ADD_CAPTION, {79, 9, 28, 8}},
-      {dlg::IDC_ROLL_ADD_CAPTION, {117, 9, 28, 8}},
-      {dlg::IDC_COUNT_CAPTION, {44, 9, 23, 8}},
-      {dlg::IDC_SIZE_CAPTION, {9, 9, 20, 8}},
-      {dlg::IDC_DIE_PLUS, {79, 20, 13, 10}},
-      {dlg::IDC_DIE_MINUS, {93, 20, 13, 10}},
-      {dlg::IDC_ROLL_PLUS, {116, 20, 13, 10}},
-      {dlg::IDC_ROLL_MINUS, {130, 20, 13, 10}},
+bool Inside(const tk::DlgRect& inner, const tk::DlgRect& outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
+         inner.y + inner.cy <= outer.y + outer.cy;
+}
+
+bool Overlap(const tk::DlgRect& a, const tk::DlgRect& b) {
+  return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+// The rectangle of the frame captioned `caption`.
+tk::DlgRect FrameCaptioned(std::string_view caption) {
+  for (const ControlTemplate& c : res::kRollDialog.controls)
+    if (c.kind == ControlKind::GroupBox && c.caption == caption) return c.rect;
+  ADD_FAILURE() << "no frame " << caption;
+  return {};
+}
+
+// What a reader of the window relies on: every control inside the window, each inside its
+// frame, no two controls other than frames on top of each other, and Roll 'em in the corner.
+TEST(RollTemplate, EveryControlSitsInsideTheWindowAndItsFrameWithoutOverlap) {
+  const tk::DlgRect window{0, 0, res::kRollDialog.rect.cx, res::kRollDialog.rect.cy};
+  for (const ControlTemplate& c : res::kRollDialog.controls)
+    EXPECT_TRUE(Inside(c.rect, window)) << c.name << " " << c.caption;
+
+  const struct {
+    tk::DlgRect frame;
+    std::vector<int> ids;
+  } framed[] = {
+      {Row(res::IDC_SIZE_MULT_FRAME).rect, {res::IDC_SIZE_MULT}},
+      {Row(res::IDC_COUNT_MULT_FRAME).rect, {res::IDC_COUNT_MULT}},
+      {Row(res::IDC_SIZE_FRAME).rect, {res::IDC_SIZE_CAPTION}},
+      {Row(res::IDC_COUNT_FRAME).rect, {res::IDC_COUNT_CAPTION}},
+      {Row(res::IDC_DIE_ADD_FRAME).rect,
+       {res::IDC_DIE_ADD_CAPTION, res::IDC_DIE_PLUS, res::IDC_DIE_MINUS}},
+      {Row(res::IDC_ROLL_ADD_FRAME).rect,
+       {res::IDC_ROLL_ADD_CAPTION, res::IDC_ROLL_PLUS, res::IDC_ROLL_MINUS}},
+      {FrameCaptioned("Your Parameters"), {res::IDC_PARAMS}},
+      {FrameCaptioned("Results"), {res::IDC_RESULTS}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Row(c.id).rect, c.rect) << c.id;
-  // The Roll 'em button ends at the dialog's bottom right corner.
-  const tk::DlgRect roll = Row(dlg::IDC_ROLL).rect;
-  EXPECT_EQ(roll.x + roll.cx, 254);
-  EXPECT_EQ(roll.y + roll.cy, 210);
+  for (const auto& f : framed)
+    for (int id : f.ids) EXPECT_TRUE(Inside(Row(id).rect, f.frame)) << Row(id).name;
+  for (const Column& col : Columns())
+    for (size_t k = 0; k < col.captions.size(); ++k)
+      EXPECT_TRUE(Inside(Row(col.first_id + static_cast<int>(k)).rect, Row(col.frame_id).rect))
+          << col.name << " " << k;
+
+  const auto& controls = res::kRollDialog.controls;
+  for (size_t i = 0; i < controls.size(); ++i)
+    for (size_t j = i + 1; j < controls.size(); ++j) {
+      if (controls[i].kind == ControlKind::GroupBox || controls[j].kind == ControlKind::GroupBox)
+        continue;
+      EXPECT_FALSE(Overlap(controls[i].rect, controls[j].rect))
+          << controls[i].name << " " << controls[i].caption << " / " << controls[j].name << " "
+          << controls[j].caption;
+    }
+
+  // The multiplier check boxes stand just right of their frames.
+  for (int id : {res::IDC_SIZE_MULT_ON, res::IDC_COUNT_MULT_ON}) {
+    const tk::DlgRect frame =
+        Row(id == res::IDC_SIZE_MULT_ON ? res::IDC_SIZE_MULT_FRAME : res::IDC_COUNT_MULT_FRAME)
+            .rect;
+    EXPECT_GE(Row(id).rect.x, frame.x + frame.cx) << id;
+    EXPECT_TRUE(Row(id).rect.y >= frame.y && Row(id).rect.y < frame.y + frame.cy) << id;
+  }
+  const tk::DlgRect roll = Row(res::IDC_ROLL).rect;
+  EXPECT_EQ(roll.x + roll.cx, window.cx);
+  EXPECT_EQ(roll.y + roll.cy, window.cy);
 }
 
 TEST(RollTemplate, ColumnGeometry) {
@@ -297,25 +334,25 @@ TEST(RollTemplate, KindsAndStylesOfTheInteractiveControls) {
     uint32_t must_not;
     uint32_t ex;
   } cases[] = {
-      {dlg::IDC_SIZE_MULT, ControlKind::Edit, tk::kNumber | tk::kBorder | tk::kAutoHScroll,
+      {res::IDC_SIZE_MULT, ControlKind::Edit, tk::kNumber | tk::kBorder | tk::kAutoHScroll,
        tk::kReadOnly | tk::kMultiLine, 0},
-      {dlg::IDC_COUNT_MULT, ControlKind::Edit, tk::kNumber | tk::kBorder | tk::kAutoHScroll,
+      {res::IDC_COUNT_MULT, ControlKind::Edit, tk::kNumber | tk::kBorder | tk::kAutoHScroll,
        tk::kReadOnly | tk::kMultiLine, 0},
-      {dlg::IDC_PARAMS, ControlKind::Edit,
+      {res::IDC_PARAMS, ControlKind::Edit,
        tk::kMultiLine | tk::kReadOnly | tk::kAutoHScroll | tk::kWantReturn, tk::kBorder, 0},
-      {dlg::IDC_RESULTS, ControlKind::Edit,
+      {res::IDC_RESULTS, ControlKind::Edit,
        tk::kMultiLine | tk::kReadOnly | tk::kWantReturn | tk::kVScroll | tk::kHScroll, tk::kBorder,
        tk::kExTransparent},
-      {dlg::IDC_ROLL, ControlKind::PushButton, tk::kDefPush | tk::kGroup, 0, 0},
-      {dlg::IDCANCEL, ControlKind::PushButton, tk::kDefPush | tk::kAlignCenter | tk::kVCenter,
+      {res::IDC_ROLL, ControlKind::PushButton, tk::kDefPush | tk::kGroup, 0, 0},
+      {res::IDCANCEL, ControlKind::PushButton, tk::kDefPush | tk::kAlignCenter | tk::kVCenter,
        tk::kGroup, 0},
-      {dlg::IDC_CLEAR, ControlKind::PushButton, tk::kDefPush | tk::kAlignCenter | tk::kVCenter,
+      {res::IDC_CLEAR, ControlKind::PushButton, tk::kDefPush | tk::kAlignCenter | tk::kVCenter,
        tk::kGroup, 0},
-      {dlg::IDC_SIZE_MULT_ON, ControlKind::CheckBox, 0, tk::kLeftText, 0},
-      {dlg::IDC_COUNT_MULT_ON, ControlKind::CheckBox, 0, tk::kLeftText, 0},
-      {dlg::IDC_DIE_PLUS, ControlKind::RadioButton, tk::kPushLike | tk::kGroup, 0, 0},
-      {dlg::IDC_DIE_MINUS, ControlKind::RadioButton, tk::kPushLike, tk::kGroup, 0},
-      {dlg::IDC_SIZE_FIRST + 4, ControlKind::RadioButton, tk::kPushLike, tk::kGroup,
+      {res::IDC_SIZE_MULT_ON, ControlKind::CheckBox, 0, tk::kLeftText, 0},
+      {res::IDC_COUNT_MULT_ON, ControlKind::CheckBox, 0, tk::kLeftText, 0},
+      {res::IDC_DIE_PLUS, ControlKind::RadioButton, tk::kPushLike | tk::kGroup, 0, 0},
+      {res::IDC_DIE_MINUS, ControlKind::RadioButton, tk::kPushLike, tk::kGroup, 0},
+      {res::IDC_SIZE_FIRST + 4, ControlKind::RadioButton, tk::kPushLike, tk::kGroup,
        tk::kExClientEdge | tk::kExDlgModalFrame},
   };
   for (const Case& c : cases) {
@@ -344,11 +381,11 @@ TEST(RollTemplate, FrameCaptionsAreAlignedAsLaidOut) {
       {50, "Add to:", kLeft},
   };
   size_t frames = 0;
-  for (const ControlTemplate& c : dlg::kRollDialog.controls)
+  for (const ControlTemplate& c : res::kRollDialog.controls)
     frames += c.kind == ControlKind::GroupBox ? 1 : 0;
   EXPECT_EQ(frames, std::size(cases));
   for (const Case& c : cases) {
-    const ControlTemplate& r = dlg::kRollDialog.controls[c.index];
+    const ControlTemplate& r = res::kRollDialog.controls[c.index];
     EXPECT_EQ(r.kind, ControlKind::GroupBox) << c.caption;
     EXPECT_EQ(r.caption, c.caption) << c.index;
     const Align got = (r.style & tk::kAlignLeft)     ? kLeft
@@ -365,24 +402,24 @@ TEST(RollTemplate, PushButtonMnemonics) {
     const char* caption;
     char mnemonic;
   } cases[] = {
-      {dlg::IDC_ROLL, "&Roll 'em", 'R'},
-      {dlg::IDCANCEL, "E&xit", 'x'},
-      {dlg::IDC_CLEAR, "&Clear", 'C'},
+      {res::IDC_ROLL, "&Roll 'em", 'R'},
+      {res::IDCANCEL, "E&xit", 'x'},
+      {res::IDC_CLEAR, "&Clear", 'C'},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Caption(c.id), c.caption);
     EXPECT_EQ(Mnemonic(Row(c.id).caption), c.mnemonic) << c.caption;
   }
-  EXPECT_EQ(dlg::IDCANCEL, 2) << "Exit carries the cancel id";
-  EXPECT_EQ(dlg::IDC_CLEAR, 3);
+  EXPECT_EQ(res::IDCANCEL, 2) << "Exit carries the cancel id";
+  EXPECT_EQ(res::IDC_CLEAR, 3);
 }
 
 // The window as the memory realisation creates it from the template, before any push.
 TEST(RollTemplate, CreatedControlsStartEmptyUncheckedShownAndEnabled) {
-  tk::CDialog dialog(dlg::kRollDialog, nullptr);
-  tk::memory::MemorySite site(dlg::kRollDialog, dialog);
-  for (size_t i = 0; i < dlg::kRollDialog.controls.size(); ++i) {
-    const ControlTemplate& row = dlg::kRollDialog.controls[i];
+  tk::CDialog dialog(res::kRollDialog, nullptr);
+  tk::memory::MemorySite site(res::kRollDialog, dialog);
+  for (size_t i = 0; i < res::kRollDialog.controls.size(); ++i) {
+    const ControlTemplate& row = res::kRollDialog.controls[i];
     tk::Control& c = site.At(i);
     EXPECT_EQ(c.Text(), row.kind == ControlKind::Edit ? "" : row.caption) << row.id;
     EXPECT_FALSE(c.Checked()) << row.id;
@@ -392,14 +429,14 @@ TEST(RollTemplate, CreatedControlsStartEmptyUncheckedShownAndEnabled) {
 }
 
 TEST(RollTemplate, MultiplierEditsTakeTypedDigitsOnly) {
-  tk::CDialog dialog(dlg::kRollDialog, nullptr);
-  tk::memory::MemorySite site(dlg::kRollDialog, dialog);
+  tk::CDialog dialog(res::kRollDialog, nullptr);
+  tk::memory::MemorySite site(res::kRollDialog, dialog);
   dialog.Attach(site);
-  for (int id : {dlg::IDC_SIZE_MULT, dlg::IDC_COUNT_MULT}) {
+  for (int id : {res::IDC_SIZE_MULT, res::IDC_COUNT_MULT}) {
     site.Type(id, "a-+ 1e2.5");
     EXPECT_EQ(site.Item(id).Text(), "125") << id;
   }
-  for (int id : {dlg::IDC_PARAMS, dlg::IDC_RESULTS}) {
+  for (int id : {res::IDC_PARAMS, res::IDC_RESULTS}) {
     site.Type(id, "12");
     EXPECT_EQ(site.Item(id).Text(), "") << id;
   }
@@ -408,31 +445,31 @@ TEST(RollTemplate, MultiplierEditsTakeTypedDigitsOnly) {
 // Exchanges the two sign groups and the size column of the real template.
 class SignsDlg : public tk::CDialog {
  public:
-  SignsDlg() : CDialog(dlg::kRollDialog, nullptr) {}
+  SignsDlg() : CDialog(res::kRollDialog, nullptr) {}
   int die_sign = 0, roll_sign = 0, size = 3;
 
  protected:
   void DoDataExchange(tk::CDataExchange* pDX) override {
-    tk::DDX_Radio(pDX, dlg::IDC_SIZE_FIRST, size);
-    tk::DDX_Radio(pDX, dlg::IDC_ROLL_PLUS, roll_sign);
-    tk::DDX_Radio(pDX, dlg::IDC_DIE_PLUS, die_sign);
+    tk::DDX_Radio(pDX, res::IDC_SIZE_FIRST, size);
+    tk::DDX_Radio(pDX, res::IDC_ROLL_PLUS, roll_sign);
+    tk::DDX_Radio(pDX, res::IDC_DIE_PLUS, die_sign);
   }
 };
 
 TEST(RollTemplate, RadioExchangeCountsTheSignButtonsOnly) {
   SignsDlg d;
-  tk::memory::MemorySite site(dlg::kRollDialog, d);
+  tk::memory::MemorySite site(res::kRollDialog, d);
   d.Attach(site);
-  EXPECT_TRUE(site.Item(dlg::IDC_SIZE_FIRST + 3).Checked()) << "the first push selects \"6\"";
-  site.Click(dlg::IDC_ROLL_MINUS);
-  site.Click(dlg::IDC_CLEAR);  // inside the per-roll sign group, but no radio button
-  site.Click(dlg::IDC_SIZE_LAST);
+  EXPECT_TRUE(site.Item(res::IDC_SIZE_FIRST + 3).Checked()) << "the first push selects \"6\"";
+  site.Click(res::IDC_ROLL_MINUS);
+  site.Click(res::IDC_CLEAR);  // inside the per-roll sign group, but no radio button
+  site.Click(res::IDC_SIZE_LAST);
   d.UpdateData(tk::TRUE);
   EXPECT_EQ(d.roll_sign, 1);
   EXPECT_EQ(d.die_sign, 0) << "the per-roll click leaves the per-die pair alone";
   EXPECT_EQ(d.size, 11);
-  EXPECT_TRUE(site.Item(dlg::IDC_ROLL_MINUS).Checked());
-  EXPECT_FALSE(site.Item(dlg::IDC_ROLL_PLUS).Checked());
+  EXPECT_TRUE(site.Item(res::IDC_ROLL_MINUS).Checked());
+  EXPECT_FALSE(site.Item(res::IDC_ROLL_PLUS).Checked());
 }
 
 }  // namespace

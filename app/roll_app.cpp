@@ -1,4 +1,4 @@
-#include "dialog/roll_app.h"
+#include "app/roll_app.h"
 
 #include "panel/roll_dlg.h"
 

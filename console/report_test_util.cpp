@@ -1,4 +1,4 @@
-#include "console/report_model.h"
+#include "console/report_test_util.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,21 +6,23 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
 #include "engine/engine.h"
+#include "panel/resource.h"
+#include "panel/results_text.h"
 #include "panel/roll_dlg.h"
+#include "panel/roll_template.h"
 #include "toolkit/icon.h"
 #include "toolkit/memory/memory_window.h"
 
 namespace panel_test {
 
 // A stand-in for the program's icon, registered under its id.
-inline const tk::IconResource kTestIcon = {dlg::IDR_MAINFRAME, {}};
+inline const tk::IconResource kTestIcon = {res::IDR_MAINFRAME, {}};
 
 // The seed that OpenPanel's clock and calendar give: 1000 s * 1000 + 7 ms + 1.
 inline constexpr uint32_t kStartSeed = 1000008;
@@ -48,7 +50,7 @@ class OpenPanel {
     old_sources_ =
         dice::SetTimeSources({detail::SteppingClock, detail::FixedMillis, detail::FixedSeconds});
     dlg_ = std::make_unique<CRollDlg>(nullptr);
-    site_ = std::make_unique<tk::memory::MemorySite>(dlg::kRollDialog, *dlg_);
+    site_ = std::make_unique<tk::memory::MemorySite>(res::kRollDialog, *dlg_);
     dlg_->Attach(*site_);
   }
   ~OpenPanel() {
@@ -131,6 +133,14 @@ inline ParsedResults ParseResults(std::string_view text) {
   }
   r.well_formed = true;
   return r;
+}
+
+// The results text for values already drawn: {3, 6, 1} with no addend gives
+// "  3,   6,   1\r\r\n\r\r\nTotal =         10\r\r\nAverage =    3.3333".
+inline std::string ResultsTextOf(std::span<const int64_t> values, int64_t roll_add) {
+  size_t next = 0;
+  return panel::ResultsText(static_cast<int64_t>(values.size()), roll_add,
+                            [&] { return values[next++]; });
 }
 
 }  // namespace panel_test

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-namespace dlg {
+namespace res {
 
 // One entry of the string table, e.g. {"ProductName", "Pipdesk"}.
 struct VersionString {
@@ -41,4 +41,4 @@ std::string_view VersionValue(std::string_view key);
 // The maker's name, the CompanyName entry: "Pipdice project".
 inline constexpr std::string_view kMakerName = "Pipdice project";
 
-}  // namespace dlg
+}  // namespace res

@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <string>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
+#include "app/icon.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  tk::RegisterIcon(&dlg::kMainframeIcon);
+  tk::RegisterIcon(&res::kMainframeIcon);
   int qt_argc = 1;
   std::string name = "pipdesk_shots";
   char* qt_argv[] = {name.data(), nullptr};
@@ -57,16 +57,16 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, [&] {
     auto& site = *static_cast<tk::qt::QtSite*>(dlg.site());
     ok = Save(site, out + "/pipdesk_startup.png") && ok;
-    for (int id : {dlg::IDC_SIZE_MULT_ON, dlg::IDC_COUNT_MULT_ON, dlg::IDC_DIE_ADD_COL_ON,
-                   dlg::IDC_ROLL_ADD_COL_ON})
+    for (int id : {res::IDC_SIZE_MULT_ON, res::IDC_COUNT_MULT_ON, res::IDC_DIE_ADD_COL_ON,
+                   res::IDC_ROLL_ADD_COL_ON})
       Click(site, id);
-    Click(site, dlg::IDC_SIZE_FIRST + 8);      // "20"
-    Click(site, dlg::IDC_COUNT_FIRST + 11);    // "20"
-    Click(site, dlg::IDC_DIE_ADD_FIRST + 2);   // "2"
-    Click(site, dlg::IDC_ROLL_ADD_FIRST + 3);  // "3"
-    Click(site, dlg::IDC_ROLL);
+    Click(site, res::IDC_SIZE_FIRST + 8);      // "20"
+    Click(site, res::IDC_COUNT_FIRST + 11);    // "20"
+    Click(site, res::IDC_DIE_ADD_FIRST + 2);   // "2"
+    Click(site, res::IDC_ROLL_ADD_FIRST + 3);  // "3"
+    Click(site, res::IDC_ROLL);
     ok = Save(site, out + "/pipdesk_rolled.png") && ok;
-    Click(site, dlg::IDCANCEL);
+    Click(site, res::IDCANCEL);
   });
   dlg.DoModal();
   tk::SetCurrentPlatform(nullptr);

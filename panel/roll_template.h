@@ -5,7 +5,7 @@
 
 #include "toolkit/template.h"
 
-namespace dlg {
+namespace res {
 
 // The window's caption: "Pipdesk  v1.2", five blanks, then the maker's notice.
 extern const std::string_view kDialogCaption;
@@ -16,4 +16,4 @@ extern const std::array<tk::ControlTemplate, 76> kRollControls;
 // The whole template: 254 x 210 dialog units, "Tahoma" 8 pt, fixed size, minimisable.
 extern const tk::DialogTemplate kRollDialog;
 
-}  // namespace dlg
+}  // namespace res

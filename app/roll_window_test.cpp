@@ -28,16 +28,17 @@
 #include <functional>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
+#include "toolkit/qt/classic_paint.h"
 #include "toolkit/qt/qt_icon.h"
-#include "toolkit/qt/qt_test_support.h"
+#include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {
 namespace {
 
-using namespace dlg;
+using namespace res;
 using testing::Activate;
 using testing::BoxWatcher;
 using testing::RunWith;
@@ -455,7 +456,8 @@ TEST_F(QtWindow, TheResultsBoxScrollsWithItsArrowButtons) {
   Open();
   std::string text;
   for (int line = 0; line < 200; ++line) text += std::string(300, '7') + "\r\r\n";
-  ControlOf(IDC_RESULTS).SetText(CString(text));
+  dialog_.results = CString(text);
+  dialog_.UpdateData(FALSE);  // as the panel writes its results
   auto* results = As<QPlainTextEdit>(IDC_RESULTS);
   for (QScrollBar* bar : {results->verticalScrollBar(), results->horizontalScrollBar()}) {
     SCOPED_TRACE(bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
@@ -485,9 +487,8 @@ TEST_F(QtWindow, WhatTheProgramSetsRaisesNoEvent) {
   Open();  // the initial push wrote every text, check and selection
   EXPECT_TRUE(dialog_.seen.empty());
 
-  // Outside an exchange too: texts, checks, selections, showing and enabling stay silent.
-  ControlOf(IDC_SIZE_MULT).SetText("42");
-  ControlOf(IDC_RESULTS).SetText("x\r\r\ny");
+  // Outside an exchange too: checks, selections, showing and enabling stay silent (a text set
+  // into an edit is heard, as the toolkit's ControlContract test holds).
   ControlOf(IDC_SIZE_COL_ON).SetChecked(false);
   ControlOf(IDC_SIZE_FIRST).SetChecked(true);
   ControlOf(IDC_SIZE_FIRST).SetChecked(false);
@@ -812,6 +813,41 @@ TEST(QtPainting, WindowIconAndTheCentredIconWhileMinimised) {
   EXPECT_FALSE(site->IsIconic());
   EXPECT_NE(site->window()->grab().toImage().pixel(middle), 0xFFFF0000u);
   dialog.Detach();
+}
+
+TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
+  const DialogTemplate& tmpl = res::kRollDialog;
+  auto name_of = [&](int id) {
+    return AccessibleNameOf(tmpl, static_cast<size_t>(IndexOfId(tmpl, id)));
+  };
+  const std::pair<int, const char*> cases[] = {
+      {res::IDC_ROLL, "Roll 'em"},
+      {res::IDCANCEL, "Exit"},
+      {res::IDC_CLEAR, "Clear"},
+      {res::IDC_SIZE_FIRST + 11, "100"},
+      {res::IDC_DIE_MINUS, "-"},
+      {res::IDC_SIZE_COL_ON, "Enable"},
+      {res::IDC_SIZE_FRAME, "Size:"},
+      {res::IDC_ROLL_ADD_CAPTION, "each roll"},
+      // Controls without a caption take the words of their frame.
+      {res::IDC_SIZE_MULT, "Multiply die size"},
+      {res::IDC_COUNT_MULT, "Multiply number of dice"},
+      {res::IDC_PARAMS, "Your Parameters"},
+      {res::IDC_RESULTS, "Results"},
+      // The check boxes stand just right of their frames.
+      {res::IDC_SIZE_MULT_ON, "Multiply die size"},
+      {res::IDC_COUNT_MULT_ON, "Multiply number of dice"},
+  };
+  for (const auto& [id, name] : cases) EXPECT_EQ(name_of(id), QString::fromUtf8(name)) << id;
+
+  // The caption written downwards reads as one word.
+  EXPECT_EQ(AccessibleNameOf(tmpl, tmpl.controls.size() - 1), QStringLiteral("Enable"));
+}
+
+TEST(AccessibleNameOf, EveryControlOfThePanelHasOne) {
+  const DialogTemplate& tmpl = res::kRollDialog;
+  for (size_t i = 0; i < tmpl.controls.size(); ++i)
+    EXPECT_FALSE(AccessibleNameOf(tmpl, i).isEmpty()) << "template row " << i;
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "dialog/roll_template.h"
+#include "panel/roll_template.h"
 
 #include <algorithm>
 #include <string_view>
 
-#include "dialog/resource.h"
-#include "engine/notice.h"
+#include "panel/resource.h"
+#include "text/notice.h"
 
-namespace dlg {
+namespace res {
 namespace {
 
 using tk::ControlKind;
@@ -55,18 +55,17 @@ constexpr ControlTemplate ParamsEdit(int id, std::string_view n, std::string_vie
              tk::kTabStop | tk::kMultiLine | tk::kReadOnly | tk::kAutoHScroll | tk::kWantReturn);
 }
 constexpr ControlTemplate ResultsEdit(int id, std::string_view n, std::string_view c, DlgRect r) {
-  return Row(id, n, ControlKind::Edit, c, r,
-             tk::kTabStop | tk::kMultiLine | tk::kReadOnly | tk::kWantReturn | tk::kVScroll |
-                 tk::kHScroll,
-             tk::kExTransparent);
+  return Row(
+      id, n, ControlKind::Edit, c, r,
+      tk::kTabStop | tk::kMultiLine | tk::kReadOnly | tk::kWantReturn | tk::kVScroll | tk::kHScroll,
+      tk::kExTransparent);
 }
 // Roll 'em: a default-look push button that starts a group.
 constexpr ControlTemplate RollButton(int id, std::string_view n, std::string_view c, DlgRect r) {
   return Row(id, n, ControlKind::PushButton, c, r, tk::kGroup | tk::kTabStop | tk::kDefPush);
 }
 // Exit and Clear: default-look push buttons with their text centred both ways.
-constexpr ControlTemplate CentredButton(int id, std::string_view n, std::string_view c,
-                                        DlgRect r) {
+constexpr ControlTemplate CentredButton(int id, std::string_view n, std::string_view c, DlgRect r) {
   return Row(id, n, ControlKind::PushButton, c, r,
              tk::kTabStop | tk::kDefPush | tk::kAlignCenter | tk::kVCenter);
 }
@@ -76,12 +75,9 @@ constexpr ControlTemplate MultCheck(int id, std::string_view n, std::string_view
 constexpr ControlTemplate EnableCheck(int id, std::string_view n, std::string_view c, DlgRect r) {
   return Row(id, n, ControlKind::CheckBox, c, r, tk::kTabStop | tk::kLeftText);
 }
-constexpr ControlTemplate SmallCaption(int id, std::string_view n, std::string_view c, DlgRect r) {
-  return Row(id, n, ControlKind::Static, c, r, tk::kGroup | tk::kAlignLeft);
-}
-// The word Enable written downwards, one letter per line.
-constexpr ControlTemplate VerticalCaption(int id, std::string_view n, std::string_view c,
-                                          DlgRect r) {
+// The small captions under the frames, and the word Enable written downwards one letter per
+// line ("E\nn\na\nb\nl\ne").
+constexpr ControlTemplate Caption(int id, std::string_view n, std::string_view c, DlgRect r) {
   return Row(id, n, ControlKind::Static, c, r, tk::kGroup | tk::kAlignLeft);
 }
 
@@ -90,7 +86,7 @@ constexpr ControlTemplate VerticalCaption(int id, std::string_view n, std::strin
 namespace {
 
 constexpr std::string_view kTitle = "Pipdesk  v1.2     ";
-constexpr std::string_view kNotice = dice::kMakerNotice;
+constexpr std::string_view kNotice = text::kMakerNotice;
 
 // The title and the notice both programs share, joined at compile time so the caption is
 // ready before any code runs.
@@ -169,20 +165,20 @@ const std::array<tk::ControlTemplate, 76> kRollControls = {{
     Value(IDC_ROLL_ADD_FIRST + 8, "IDC_ROLL_ADD_FIRST+8", "8", {114, 153, 31, 15}),  // 60
     Value(IDC_ROLL_ADD_FIRST + 9, "IDC_ROLL_ADD_FIRST+9", "9", {114, 168, 31, 15}),  // 61
     Value(IDC_ROLL_ADD_FIRST + 10, "IDC_ROLL_ADD_FIRST+10", "10", {114, 183, 31, 15}),  // 62
-    SmallCaption(IDC_DIE_ADD_CAPTION, "IDC_DIE_ADD_CAPTION", "each Die", {79, 9, 28, 8}),  // 63
-    SmallCaption(IDC_ROLL_ADD_CAPTION, "IDC_ROLL_ADD_CAPTION", "each roll", {117, 9, 28, 8}),  // 64
+    Caption(IDC_DIE_ADD_CAPTION, "IDC_DIE_ADD_CAPTION", "each Die", {79, 9, 28, 8}),  // 63
+    Caption(IDC_ROLL_ADD_CAPTION, "IDC_ROLL_ADD_CAPTION", "each roll", {117, 9, 28, 8}),  // 64
     EnableCheck(IDC_SIZE_COL_ON, "IDC_SIZE_COL_ON", "Enable", {2, 199, 33, 10}),  // 65
     EnableCheck(IDC_COUNT_COL_ON, "IDC_COUNT_COL_ON", "Enable", {39, 199, 33, 10}),  // 66
     EnableCheck(IDC_DIE_ADD_COL_ON, "IDC_DIE_ADD_COL_ON", "Enable", {77, 199, 33, 10}),  // 67
     EnableCheck(IDC_ROLL_ADD_COL_ON, "IDC_ROLL_ADD_COL_ON", "Enable", {113, 199, 33, 10}),  // 68
-    SmallCaption(IDC_COUNT_CAPTION, "IDC_COUNT_CAPTION", "of Dice", {44, 9, 23, 8}),  // 69
-    SmallCaption(IDC_SIZE_CAPTION, "IDC_SIZE_CAPTION", "of Die", {9, 9, 20, 8}),  // 70
+    Caption(IDC_COUNT_CAPTION, "IDC_COUNT_CAPTION", "of Dice", {44, 9, 23, 8}),  // 69
+    Caption(IDC_SIZE_CAPTION, "IDC_SIZE_CAPTION", "of Die", {9, 9, 20, 8}),  // 70
     SignFirst(IDC_DIE_PLUS, "IDC_DIE_PLUS", "+", {79, 20, 13, 10}),  // 71
     Sign(IDC_DIE_MINUS, "IDC_DIE_MINUS", "-", {93, 20, 13, 10}),  // 72
     SignFirst(IDC_ROLL_PLUS, "IDC_ROLL_PLUS", "+", {116, 20, 13, 10}),  // 73
     Sign(IDC_ROLL_MINUS, "IDC_ROLL_MINUS", "-", {130, 20, 13, 10}),  // 74
     CentredButton(IDC_CLEAR, "IDC_CLEAR", "&Clear", {181, 195, 29, 15}),  // 75
-    VerticalCaption(-1, "", "E\nn\na\nb\nl\ne", {246, 7, 8, 49}),  // 76
+    Caption(-1, "", "E\nn\na\nb\nl\ne", {246, 7, 8, 49}),  // 76
 }};
 // clang-format on
 
@@ -197,4 +193,4 @@ const tk::DialogTemplate kRollDialog = {
     kRollControls,
 };
 
-}  // namespace dlg
+}  // namespace res
