@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/panel_test_util.h"
 #include "panel/params_line.h"
 #include "panel/results_text.h"
 #include "text/locale_test_util.h"
@@ -24,12 +25,12 @@ class EnvironmentLocale : public ::testing::Environment {
 TEST(PanelTexts, ReadTheSameInEveryLocale) {
   locale_test::ExpectTheAskedDecimalPoint();
   const std::vector<int64_t> tenths = {10, 11, 12, 10, 11, 11, 11, 11, 11, 11};
-  EXPECT_EQ(panel::ResultsText(tenths, -3),
+  EXPECT_EQ(panel_test::ResultsTextOf(tenths, -3),
             " 10,  11,  12,  10,  11,  11\r\r\n 11,  11,  11,  11\r\r\n\r\r\n"
             "Total =        106\r\r\nAverage =   10.9000");
   std::vector<int64_t> halves(32, 4);
   for (int i = 0; i < 13; ++i) halves[static_cast<size_t>(i)] = 3;  // 115 / 32 = 3.59375
-  EXPECT_TRUE(panel::ResultsText(halves, 0).ends_with("\r\r\nAverage =    3.5938"));
+  EXPECT_TRUE(panel_test::ResultsTextOf(halves, 0).ends_with("\r\r\nAverage =    3.5938"));
   EXPECT_EQ(panel::ParamsLine(750, 25000, {3, true}, {0, true}),
             "roll 750  25000-sided dice \r\r\n      -3/die      -0/roll ");
 }
