@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -609,6 +611,109 @@ TEST_F(QtWindow, AChangeReportPushingTheSameEditIsDroppedAndTheCaretStays) {
 }
 
 // --- message boxes ---
+
+// --- the chosen value and sign stand out ---
+
+// The median luminance colour of `widget`'s pixels at least `inset` pixels in from its edges:
+// the face, without the edges and with too few caption pixels to move the median.
+QColor FaceColour(QWidget* widget, int inset) {
+  const QImage image = widget->grab().toImage();
+  std::vector<QColor> pixels;
+  const QRect face = image.rect().adjusted(inset, inset, -inset, -inset);
+  for (int y = face.top(); y <= face.bottom(); ++y)
+    for (int x = face.left(); x <= face.right(); ++x) pixels.push_back(image.pixelColor(x, y));
+  if (pixels.empty()) return QColor();
+  const auto lum = [](const QColor& c) { return ContrastRatio(c, Qt::black); };
+  std::nth_element(pixels.begin(), pixels.begin() + pixels.size() / 2, pixels.end(),
+                   [&](const QColor& a, const QColor& b) { return lum(a) < lum(b); });
+  return pixels[pixels.size() / 2];
+}
+
+QPalette PaletteOf(QColor window, QColor text, QColor highlight, QColor highlighted_text) {
+  QPalette colors(window);  // edges and shades derived from the button colour
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    colors.setColor(role, text);
+  colors.setColor(QPalette::Base, window);
+  colors.setColor(QPalette::Highlight, highlight);
+  colors.setColor(QPalette::HighlightedText, highlighted_text);
+  return colors;
+}
+
+TEST_F(QtWindow, TheChosenValueAndSignStandOutAtLeastThreeToOneInEveryPalette) {
+  const struct {
+    const char* name;
+    QPalette colors;
+  } palettes[] = {
+      {"light", QApplication::style()->standardPalette()},
+      {"dark", PaletteOf(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x2a, 0x82, 0xda), Qt::white)},
+      {"high contrast black", PaletteOf(Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff), Qt::black)},
+      {"high contrast white", PaletteOf(Qt::white, Qt::black, QColor(0x37, 0x00, 0x6e), Qt::white)},
+  };
+  Open();
+  const struct {
+    const char* name;
+    int chosen, other, inset;
+  } buttons[] = {
+      {"value", IDC_SIZE_FIRST + 3, IDC_SIZE_FIRST + 4, FramedButton::kBorder + 3},
+      {"sign", IDC_DIE_PLUS, IDC_DIE_MINUS, 3},
+  };
+  for (const auto& palette : palettes) {
+    site_->window()->setPalette(palette.colors);
+    for (const auto& b : buttons) {
+      auto* chosen = As<QPushButton>(b.chosen);
+      auto* other = As<QPushButton>(b.other);
+      chosen->setChecked(true);
+      ASSERT_FALSE(other->isChecked());
+      const QColor chosen_face = FaceColour(chosen, b.inset);
+      const QColor other_face = FaceColour(other, b.inset);
+      const double contrast = ContrastRatio(chosen_face, other_face);
+      std::printf("%-20s %-5s chosen %s other %s: %.2f:1\n", palette.name, b.name,
+                  qPrintable(chosen_face.name()), qPrintable(other_face.name()), contrast);
+      EXPECT_GE(contrast, 3.0) << palette.name << " palette, " << b.name << " button";
+    }
+  }
+}
+
+TEST(ChosenColorsOf, ContrastRatioIsTheWcagOne) {
+  const struct {
+    QColor a, b;
+    double ratio;
+  } cases[] = {
+      {Qt::black, Qt::white, 21.0},
+      {Qt::white, Qt::white, 1.0},
+      {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+      {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
+      {Qt::white, QColor(0x00, 0x00, 0xff), 8.59},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << qPrintable(c.a.name());
+    EXPECT_DOUBLE_EQ(ContrastRatio(c.a, c.b), ContrastRatio(c.b, c.a));
+  }
+}
+
+TEST(ChosenColorsOf, KeepsAHighlightThatStandsOutAndMovesOneThatDoesNot) {
+  const struct {
+    QColor button, highlight, highlighted_text;
+    bool face_is_highlight;
+  } cases[] = {
+      {Qt::white, QColor(0x00, 0x00, 0x80), Qt::white, true},  // classic navy on grey-white
+      {QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x82, 0xda), Qt::white, false},  // too close
+      {QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef), Qt::black, false},  // the same
+      {Qt::black, QColor(0x1a, 0xeb, 0xff), Qt::black, true},
+      {Qt::black, Qt::black, Qt::black, false},
+  };
+  for (const auto& c : cases) {
+    QPalette colors(c.button);
+    colors.setColor(QPalette::Highlight, c.highlight);
+    colors.setColor(QPalette::HighlightedText, c.highlighted_text);
+    const ChosenColors chosen = ChosenColorsOf(colors);
+    const std::string what =
+        c.button.name().toStdString() + " / " + c.highlight.name().toStdString();
+    EXPECT_EQ(chosen.face == c.highlight, c.face_is_highlight) << what;
+    EXPECT_GE(ContrastRatio(chosen.face, c.button), 4.0) << what;
+    EXPECT_GE(ContrastRatio(chosen.caption, chosen.face), 4.5) << what;
+  }
+}
 
 TEST_F(QtWindow, MessageBoxIsModalOwnedByTheDialogWithOneOkAndNoIcon) {
   OpenActive();

@@ -10,6 +10,7 @@
 
 class QPainter;
 class QStyle;
+class QStyleOptionButton;
 
 namespace tk::qt {
 
@@ -32,11 +33,37 @@ void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QCo
 // dialog window, kept as a child of `window`; "Enable" then fits beside its box.
 QStyle* NarrowCheckStyle(QWidget* window);
 
-// A push-like radio button with a double border, an outer raised and an inner sunken edge,
-// around its face; it stays down while selected.
-class FramedButton : public QPushButton {
+// WCAG contrast ratio of two opaque colours, from 1 (the same luminance) to 21 (black and
+// white): ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)) is about 4.54.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The face and caption colours of a chosen push-like button.
+struct ChosenColors {
+  QColor face, caption;
+};
+// A chosen button's colours in `colors` (its current group): the highlight, taken towards
+// black or white until it stands 4:1 from the button colour (3:1 from a face that a style
+// shades a little), under the highlighted text, or black or white where that reads better.
+ChosenColors ChosenColorsOf(const QPalette& colors);
+
+// A push-like radio button that stays down while selected, its face then filled with the
+// highlight (ChosenColorsOf) so that the chosen one of a group shows at a glance, in a dark
+// or high-contrast palette too. An unselected one is the style's own push button.
+class ChoiceButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Draws the button as the style does into `option.rect`, the chosen face marked.
+  void DrawButton(QPainter& painter, const QStyleOptionButton& option) const;
+};
+
+// A choice button with a double border, an outer raised and an inner sunken edge, around its
+// face.
+class FramedButton : public ChoiceButton {
+ public:
+  using ChoiceButton::ChoiceButton;
   // Pixels of border on each side: two for each edge.
   static constexpr int kBorder = 4;
 

@@ -152,7 +152,7 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, QWid
   if (row.style & kPushLike) {
     QPushButton* push = (row.ex_style & (kExClientEdge | kExDlgModalFrame))
                             ? new FramedButton(caption, parent)
-                            : new QPushButton(caption, parent);
+                            : new ChoiceButton(caption, parent);
     push->setCheckable(true);
     push->setAutoDefault(false);
     button = push;
