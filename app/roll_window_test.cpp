@@ -587,6 +587,40 @@ TEST_F(QtWindow, MultiplierEditReportsEachUserChangeAndTakesDigitsOnly) {
   EXPECT_EQ(dialog_.seen, std::vector<Seen>(5, change));
 }
 
+TEST_F(QtWindow, APasteThatDoesNotFitTheEditWholeIsRefused) {
+  // The edit holds 32767 characters: a paste up to that goes in whole, a longer one is refused
+  // and the edit keeps its text, never the first 32767 characters of it.
+  constexpr int kHolds = 32767;
+  const struct {
+    QString before, paste, after;
+  } cases[] = {
+      {"3", QString(1'000'000, '0') + '7', "3"},
+      {"", QString(kHolds + 1, '5'), ""},
+      {"12", QString(kHolds - 1, '4'), "12"},  // one too many beside the text already there
+      {"", QString(kHolds, '4'), QString(kHolds, '4')},
+      {"1", QString(kHolds - 1, '4'), '1' + QString(kHolds - 1, '4')},
+  };
+  OpenActive();
+  auto* edit = As<QLineEdit>(IDC_SIZE_MULT);
+  edit->setFocus(Qt::TabFocusReason);
+  for (const auto& c : cases) {
+    edit->setText(c.before);
+    edit->end(false);
+    dialog_.seen.clear();
+    QApplication::clipboard()->setText(c.paste);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_TRUE(edit->text() == c.after)
+        << "before " << c.before.size() << ", paste " << c.paste.size() << ": "
+        << edit->text().size() << " characters, " << edit->text().left(3).toStdString() << "...";
+    const bool taken = c.after != c.before;
+    EXPECT_EQ(dialog_.seen.size(), taken ? 1u : 0u);
+  }
+  // Typing into a full edit is refused the same way.
+  edit->setText(QString(kHolds, '4'));
+  QTest::keyClicks(edit, "9");
+  EXPECT_TRUE(edit->text() == QString(kHolds, '4'));
+}
+
 TEST_F(QtWindow, AChangeReportPushingTheSameEditIsDroppedAndTheCaretStays) {
   // Like the limit on a multiplier: the handler pulls, rewrites the text and pushes it.
   OpenActive();

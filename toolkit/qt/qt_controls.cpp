@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTextDocument>
+#include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
 #include "toolkit/qt/classic_paint.h"
 #include "toolkit/qt/qt_text.h"
@@ -124,6 +124,28 @@ class TextBox : public QPlainTextEdit {
   bool keeps_return_;
 };
 
+// The characters a single-line edit holds, as many as a Qt line edit holds by default.
+constexpr int kEditHolds = 32767;
+
+// Refuses an edit's change, typed or pasted, that would leave more than `holds` characters
+// or, in a number edit, anything but digits; the edit then keeps the text it had.
+class EditValidator : public QValidator {
+ public:
+  EditValidator(int holds, bool digits_only, QObject* parent)
+      : QValidator(parent), holds_(holds), digits_only_(digits_only) {}
+  State validate(QString& text, int&) const override {
+    if (text.size() > holds_) return Invalid;
+    if (digits_only_ &&
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+      return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  int holds_;
+  bool digits_only_;
+};
+
 // Reports a click of `button` under `id`; setChecked and setText raise no clicked signal.
 void ReportClicks(QAbstractButton* button, int id, ControlHost& host) {
   QObject::connect(button, &QAbstractButton::clicked, button,
@@ -218,11 +240,11 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
   auto* edit = new QLineEdit(parent);
   edit->setFrame((s & kBorder) != 0);
   edit->setReadOnly((s & kReadOnly) != 0);
-  if (s & kNumber) {
-    // Typed and pasted input alike: a change that would leave anything but digits is refused.
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-  }
+  // The edit holds kEditHolds characters. Qt's own length limit would cut a longer paste
+  // short without a word ("0000…7" would lose its 7), so the widget takes any length and the
+  // validator refuses a change that does not fit whole, typed or pasted.
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setValidator(new EditValidator(kEditHolds, (s & kNumber) != 0, edit));
   QObject::connect(edit, &QLineEdit::textEdited, edit,
                    [&host, id] { host.Report(Event::Changed, id); });
   return std::make_unique<LineEditControl>(row, edit, host);
