@@ -1,10 +1,12 @@
-// pipdesk_shots OUTDIR: opens the dice panel as pipdesk does and writes two pictures of its
-// window: OUTDIR/pipdesk_startup.png as it opens, and OUTDIR/pipdesk_rolled.png after every column
+// pipdesk_shots OUTDIR: opens the dice panel as pipdesk does and writes three pictures of its
+// window: OUTDIR/pipdesk_startup.png as it opens, OUTDIR/pipdesk_rolled.png after every column
 // and both multiplier edits were switched on and 20 twenty-sided dice +2 each, +3 on the roll, were
-// rolled. Runs without a desktop (offscreen) unless QT_QPA_PLATFORM names another platform.
+// rolled, and OUTDIR/pipdesk_dark.png, the same in a dark palette. Runs without a desktop
+// (offscreen) unless QT_QPA_PLATFORM names another platform.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QPalette>
 #include <QPixmap>
 #include <QTimer>
 #include <cstdio>
@@ -28,6 +30,19 @@ bool Save(tk::qt::QtSite& site, const QString& path) {
   std::fprintf(ok ? stdout : stderr, "%s %s\n", ok ? "wrote" : "could not write",
                path.toUtf8().constData());
   return ok;
+}
+
+// A dark desktop palette: light text on dark grey, with a blue highlight.
+QPalette DarkPalette() {
+  QPalette colors(QColor(0x35, 0x35, 0x35));  // edges and shades derived from the buttons
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    colors.setColor(role, Qt::white);
+  colors.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+  colors.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+  colors.setColor(QPalette::HighlightedText, Qt::white);
+  for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    colors.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+  return colors;
 }
 
 }  // namespace
@@ -66,6 +81,9 @@ int main(int argc, char** argv) {
     Click(site, res::IDC_ROLL_ADD_FIRST + 3);  // "3"
     Click(site, res::IDC_ROLL);
     ok = Save(site, out + "/pipdesk_rolled.png") && ok;
+    QApplication::setPalette(DarkPalette());  // as a dark desktop gives it
+    QApplication::processEvents();
+    ok = Save(site, out + "/pipdesk_dark.png") && ok;
     Click(site, res::IDCANCEL);
   });
   dlg.DoModal();

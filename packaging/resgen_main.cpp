@@ -34,6 +34,7 @@ struct ShotFile {
 constexpr ShotFile kShots[] = {
     {"pipdesk_startup_2x.png", "The dice panel as it opens"},
     {"pipdesk_rolled_2x.png", "Every column shown, after a roll of 20 twenty-sided dice"},
+    {"pipdesk_dark_2x.png", "The same roll in a dark desktop palette"},
 };
 
 bool WriteFile(const fs::path& path, const std::string& bytes) {

@@ -225,11 +225,9 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
     box->setTabChangesFocus(true);
     box->document()->setDocumentMargin(1);
     if (s & kReadOnly) {
-      // A read-only edit sits on the dialog's surface; the text can still be selected and
-      // scrolled from the keyboard.
-      QPalette palette = box->palette();
-      palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-      box->setPalette(palette);
+      // A read-only edit sits on the dialog's surface, in whatever palette the window takes
+      // later too; the text can still be selected and scrolled from the keyboard.
+      box->viewport()->setBackgroundRole(QPalette::Window);
       box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     } else {
       QObject::connect(box, &QPlainTextEdit::textChanged, box,
