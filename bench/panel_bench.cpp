@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
 #include "engine/engine.h"
+#include "panel/resource.h"
 #include "panel/results_text.h"
 #include "panel/roll_dlg.h"
+#include "panel/roll_template.h"
 #include "toolkit/memory/memory_window.h"
 
 namespace {
 
-using namespace dlg;
+using namespace res;
 
 constexpr int64_t kDice = 250 * 20;
 constexpr int kSides = 250 * 100;
@@ -57,7 +57,8 @@ void BM_ResultsTextLargest(benchmark::State& state) {
   std::vector<int64_t> values(kDice);
   for (int64_t& v : values) v = dice::RollDie(kSides) + 10;
   for (auto _ : state) {
-    std::string text = panel::ResultsText(values, 10);
+    size_t next = 0;
+    std::string text = panel::ResultsText(kDice, 10, [&] { return values[next++]; });
     benchmark::DoNotOptimize(text.data());
   }
   state.SetItemsProcessed(state.iterations() * kDice);

@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
-#include "dialog/icon.h"
-#include "dialog/resource.h"
+#include "app/icon.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"
 
 namespace {
 
-using namespace dlg;
+using namespace res;
 
 // The panel open in its window, set up for 250 x 20 dice of `size_mult` x the size caption.
 class OpenPanel {

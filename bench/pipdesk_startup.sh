@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # pipdesk's start-up, whole process, from exec until its window has painted itself (and a
 # clean exit), against the smallest Qt dialog program started the same way. Both run under
-# Qt's offscreen platform with a probe that closes the window right after its first paint;
-# the target is a ratio of 1.3 or less.
+# Qt's offscreen platform with a probe that closes the window right after its first paint.
+# Targets: a time ratio of 1.15 or less, and a peak memory (the largest resident set of the
+# process, which ends right after its first paint) of no more than 1.15 times the yardstick's.
 # Usage: bench/pipdesk_startup.sh [BUILD_DIR]     (default: build; a Release build is best)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,15 +39,18 @@ actions = [(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)]
 def run(program):
     begin = time.perf_counter()
     pid = os.posix_spawn(program, [program], os.environ, file_actions=actions)
-    _, status = os.waitpid(pid, 0)
+    _, status, usage = os.wait4(pid, 0)
     elapsed = time.perf_counter() - begin
     if status != 0:
         sys.exit(f"pipdesk_startup: {program} ended with status {status}")
+    peaks[program].append(usage.ru_maxrss)  # kilobytes
     return elapsed
 
+peaks = {desk: [], base: []}
 for _ in range(10):  # warm the caches
     run(desk), run(base)
 times = {desk: [], base: []}
+peaks = {desk: [], base: []}
 for i in range(runs):
     order = (desk, base) if i % 2 == 0 else (base, desk)
     for program in order:
@@ -59,9 +63,21 @@ def line(name, samples):
           f"{len(ms)} runs)")
     return statistics.median(ms)
 
+def peak(name, samples):
+    kb = sorted(samples)
+    print(f"{name:18} peak memory median {statistics.median(kb) / 1024:5.1f} MB  "
+          f"(range {kb[0] / 1024:.1f} .. {kb[-1] / 1024:.1f})")
+    return statistics.median(kb)
+
+TARGET = 1.15
 desk_ms = line("pipdesk", times[desk])
 base_ms = line("minimal Qt dialog", times[base])
 ratio = desk_ms / base_ms
-print(f"ratio {ratio:.2f} (target 1.30 or less): {'met' if ratio <= 1.30 else 'NOT met'}")
-sys.exit(0 if ratio <= 1.30 else 1)
+desk_kb = peak("pipdesk", peaks[desk])
+base_kb = peak("minimal Qt dialog", peaks[base])
+memory = desk_kb / base_kb
+met = ratio <= TARGET and memory <= TARGET
+print(f"time ratio {ratio:.2f}, memory ratio {memory:.2f} (target {TARGET:.2f} or less for each): "
+      f"{'met' if met else 'NOT met'}")
+sys.exit(0 if met else 1)
 PY

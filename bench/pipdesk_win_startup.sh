@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 rounds=${1:-30}
 build=${2:-build-win}
 cmake --build "$build" --parallel 6 --target pipdesk min_dialog template_dialog startup_probe >/dev/null
-caption=$(sed -n 's/.*constexpr std::string_view kTitle = "\(.*\)";/\1/p' dialog/roll_template.cpp)
-notice=$(sed -n 's/.*kMakerNotice = "\(.*\)";/\1/p' engine/notice.h)
+caption=$(sed -n 's/.*constexpr std::string_view kTitle = "\(.*\)";/\1/p' panel/roll_template.cpp)
+notice=$(sed -n 's/.*kMakerNotice = "\(.*\)";/\1/p' text/notice.h)
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
 toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/startup_probe.exe" 1 \

@@ -1,22 +1,27 @@
-# Cross-building the Windows programs with mingw-w64 (posix threads), run and tested under Wine:
+# Cross-building the Windows programs on Debian with mingw-w64 (posix thread model):
 #   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+# The executables are linked fully statically, so they need no DLL beyond the system's, and
+# the tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(PIP_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${PIP_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${PIP_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${PIP_MINGW_PREFIX}-windres)
+set(CMAKE_OBJDUMP ${PIP_MINGW_PREFIX}-objdump)
 
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(CMAKE_FIND_ROOT_PATH /usr/${PIP_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Every executable is one file: the C and C++ runtimes and winpthread linked in.
+# No libgcc, libstdc++ or winpthread DLL beside the programs.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Tests and discovery run the programs under Wine, in a prefix of the build's own.
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    env WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-    wine)
+# The tests run under Wine: 64-bit Wine directly where Debian keeps it, else the wine wrapper.
+find_program(PIP_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(PIP_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${PIP_WINE})
+endif()

@@ -1,6 +1,7 @@
 #include "console/command_line.h"
 
-#include "engine/notice.h"
+#include "console/platform.h"
+#include "text/notice.h"
 #include "text/to_int.h"
 
 namespace console {
@@ -42,12 +43,12 @@ void ScanElement(std::string_view element, CommandLine& line, OutputSink& messag
 
 void WriteBanner(OutputSink& out) {
   out.Write("\n\nPipwhirl v1.0 ");
-  out.Write(dice::kMakerNotice);
+  out.Write(text::kMakerNotice);
   out.Line("\n");
 }
 
 std::string_view ProgramName(std::string_view invoked) {
-  const size_t slash = invoked.rfind('/');
+  const size_t slash = invoked.find_last_of(kPathSeparators);
   return slash == std::string_view::npos ? invoked : invoked.substr(slash + 1);
 }
 
@@ -63,8 +64,11 @@ CommandLine ScanCommandLine(int argc, const char* const* argv, OutputSink& messa
   return line;
 }
 
-void WriteUsage(OutputSink& out, bool clear_screen) {
-  if (clear_screen) out.Write(kClearScreen);
+bool ClearsScreen(bool is_terminal, const char* term) {
+  return is_terminal && term != nullptr && *term != '\0' && std::string_view(term) != "dumb";
+}
+
+void WriteUsage(OutputSink& out) {
   WriteBanner(out);
   out.Line("Usage: PIPCAST [/D:#] [/N:#]");
   out.Line("\n/D: (or /d:) = dice size");

@@ -23,13 +23,19 @@ inline constexpr int kMaxDiceCount = 10000;
 inline constexpr std::string_view kSizeLimitLine = "Dice size limit = 1 to 10000";
 inline constexpr std::string_view kCountLimitLine = "Number of Dice is limited = 1 to 10000";
 
-// What a terminal is sent to clear its screen and scroll-back before the usage screen.
-inline constexpr std::string_view kClearScreen = "\033[H\033[2J\033[3J";
+// What a terminal is sent before the usage screen: cursor home, then clear the screen. The
+// scroll-back, and with it what the user ran before, stays.
+inline constexpr std::string_view kClearScreen = "\033[H\033[2J";
+
+// Whether the usage screen clears: only on a terminal whose TERM is set, not empty and not
+// "dumb", since any other may show the escape sequences as text.
+bool ClearsScreen(bool is_terminal, const char* term);
 
 // Writes the banner: two empty lines, "Pipwhirl v1.0 " with the maker's notice, one empty line.
 void WriteBanner(OutputSink& out);
 
-// The last path component of the invoked name: "/tmp/xn:4" -> "xn:4", "pipcast" -> "pipcast".
+// The last path component of the invoked name: "/tmp/xn:4" -> "xn:4", "pipcast" -> "pipcast";
+// on Windows "C:\games\xn:4" -> "xn:4" too.
 std::string_view ProgramName(std::string_view invoked);
 
 // Reads the command line. A help request ("/?" or "-?" as element 1) or a missing argument
@@ -40,7 +46,7 @@ std::string_view ProgramName(std::string_view invoked);
 // falls back to 6: "/D:1 /N:3" writes kSizeLimitLine and gives three six-sided dice.
 CommandLine ScanCommandLine(int argc, const char* const* argv, OutputSink& messages);
 
-// Writes the usage screen, after the terminal clear sequence when `clear_screen` is set.
-void WriteUsage(OutputSink& out, bool clear_screen);
+// Writes the usage screen; console/platform.h clears the console before it.
+void WriteUsage(OutputSink& out);
 
 }  // namespace console

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
-#include "console/command_line_cases.h"
-#include "console/report_model.h"
+#include "console/captured_output_test_util.h"
+#include "console/command_line_test_util.h"
+#include "console/report_test_util.h"
 
 namespace {
 
@@ -46,6 +46,13 @@ TEST(ProgramName, IsTheLastPathComponent) {
       {"/", ""},
       {"", ""},
       {"a//b", "b"},
+#ifdef _WIN32
+      {"C:\\games\\xn:4", "xn:4"},
+      {"..\\bin/pipcast.exe", "pipcast.exe"},
+      {"bin\\", ""},
+#else
+      {"C:\\games\\xn:4", "C:\\games\\xn:4"},  // a backslash is part of a POSIX file name
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(console::ProgramName(c.invoked), c.name) << c.invoked;
 }
@@ -58,12 +65,25 @@ TEST(WriteBanner, TwoEmptyLinesTitleAndOneEmptyLine) {
 
 TEST(WriteUsage, TheWholeScreen) {
   CapturedOutput piped;
-  console::WriteUsage(piped.sink, false);
+  console::WriteUsage(piped.sink);
   EXPECT_EQ(piped.Take(), model::kUsage);
+}
 
-  CapturedOutput terminal;
-  console::WriteUsage(terminal.sink, true);
-  EXPECT_EQ(terminal.Take(), std::string("\033[H\033[2J\033[3J") + model::kUsage);
+// Only a terminal that takes escape sequences is cleared; TERM=dumb or none at all gets none.
+TEST(ClearsScreen, OnlyATerminalWithAKnownType) {
+  const struct {
+    bool is_terminal;
+    const char* term;
+    bool clears;
+  } cases[] = {
+      {true, "xterm-256color", true}, {true, "linux", true},
+      {true, "dumb", false},          {true, "", false},
+      {true, nullptr, false},         {false, "xterm", false},
+      {false, nullptr, false},        {true, "dumber", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(console::ClearsScreen(c.is_terminal, c.term), c.clears)
+        << c.is_terminal << " " << (c.term != nullptr ? c.term : "(unset)");
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 // pipcast: rolls the dice that /D:# (sides) and /N:# (count) ask for and lists them.
-#include <unistd.h>
-
 #include <cstdint>
 
 #include "console/command_line.h"
 #include "console/output_sink.h"
+#include "console/platform.h"
 #include "console/report.h"
 #include "engine/engine.h"
+#include "process/std_descriptors.h"
 
 namespace {
 
@@ -16,16 +16,18 @@ char g_err_buffer[256];
 }  // namespace
 
 int main(int argc, char** argv) {
-  int out_fd = STDOUT_FILENO;
-  int err_fd = STDERR_FILENO;
-  console::OutputSink out(g_out_buffer, sizeof g_out_buffer, console::DrainToFd, &out_fd);
-  console::OutputSink errors(g_err_buffer, sizeof g_err_buffer, console::DrainToFd, &err_fd);
+  process::OpenMissingStdDescriptors();
+  console::OutputSink out(g_out_buffer, sizeof g_out_buffer, console::DrainToStandardOutput,
+                          nullptr);
+  console::OutputSink errors(g_err_buffer, sizeof g_err_buffer, console::DrainToStandardError,
+                             nullptr);
 
   console::WriteBanner(out);
   dice::srand(static_cast<uint32_t>(dice::MakeSeed()));
   const console::CommandLine line = console::ScanCommandLine(argc, argv, out);
   if (line.show_usage) {
-    console::WriteUsage(out, isatty(STDOUT_FILENO) == 1);
+    console::ClearConsole(out);
+    console::WriteUsage(out);
     return console::Finish(out, 1, errors);
   }
   console::WriteReport(out, line.dice_count, line.dice_size, dice::RollDie);

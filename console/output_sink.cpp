@@ -2,7 +2,6 @@
 
 #include <errno.h>
 #include <string.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
@@ -30,26 +29,6 @@ void OutputSink::Line(std::string_view text) {
 void OutputSink::Flush() {
   if (used_ > 0 && error_ == 0) error_ = drain_(context_, buffer_, used_);
   used_ = 0;
-}
-
-int DrainToFd(void* context, const char* data, size_t size) {
-  const int fd = *static_cast<int*>(context);
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (n == 0) return EIO;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return 0;
-}
-
-int DrainToString(void* context, const char* data, size_t size) {
-  static_cast<std::string*>(context)->append(data, size);
-  return 0;
 }
 
 int Finish(OutputSink& out, int status, OutputSink& errors) {

@@ -52,16 +52,11 @@ class OutputSink {
   int error_ = 0;
 };
 
-// A drain onto the file descriptor `*static_cast<int*>(context)`: writes until every byte
-// is taken, retries after a signal, and reports the errno value of a failed write.
-int DrainToFd(void* context, const char* data, size_t size);
-
-// A drain that appends to the std::string at `context`.
-int DrainToString(void* context, const char* data, size_t size);
-
 // Ends a run: flushes `out` and returns the exit status. `status` when every write went
 // through; 2 when one failed, with one line naming the failure written to `errors`. A reader
-// that went away (EPIPE) ends the run with 2 too, but quietly, as for `pipcast ... | head -1`.
+// that went away, as in `pipcast ... | head -1`, ends the run quietly: by SIGPIPE at its
+// default action, before the write returns; when SIGPIPE is ignored the write fails with
+// EPIPE, and the run ends with 2 and no line.
 int Finish(OutputSink& out, int status, OutputSink& errors);
 
 }  // namespace console

@@ -1,8 +1,11 @@
 #include "console/output_sink.h"
+#include "console/platform.h"
 
 #include <errno.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -10,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
+#include "console/captured_output_test_util.h"
 
 namespace {
 
@@ -92,6 +95,7 @@ TEST_F(FailingSink, FinishKeepsTheStatusWhenEveryWriteWentThrough) {
   EXPECT_EQ(errors_.Take(), "");
 }
 
+#ifndef _WIN32
 TEST(DrainToFd, DeliversEverythingOrNamesTheFailure) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
@@ -111,5 +115,6 @@ TEST(DrainToFd, DeliversEverythingOrNamesTheFailure) {
   int closed = full;
   EXPECT_EQ(console::DrainToFd(&closed, "x", 1), EBADF);
 }
+#endif  // Windows output goes through console/platform_win32.cpp, tested end to end
 
 }  // namespace

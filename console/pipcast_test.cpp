@@ -15,16 +15,26 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "console/command_line_cases.h"
-#include "console/report_model.h"
+#include "console/command_line_test_util.h"
+#include "console/report_test_util.h"
 
 extern char** environ;
 
 namespace {
 
-enum class Target { kPipe, kDevFull, kClosedPipe, kTerminal };
+// Where the run's standard output goes. A non-blocking pipe is read slowly, so that it fills.
+enum class Target { kPipe, kDevFull, kClosedPipe, kTerminal, kNonBlockingPipe };
+
+// How a run is started.
+struct Setup {
+  Target target = Target::kPipe;
+  bool ignore_sigpipe = false;  // SIGPIPE ignored instead of at its default action
+  int closed_fd = -1;           // a standard descriptor the run starts without
+  const char* term = "xterm";   // TERM of the run; nullptr leaves it unset
+};
 
 struct Outcome {
   std::string out, err;
@@ -43,7 +53,8 @@ int64_t NowMs() {
 }
 
 // Reads `fds` until each reports end of file (or, for a terminal, the error that ends it).
-void ReadAll(std::vector<std::pair<int, std::string*>> fds) {
+// A `slow` reader takes 4096 bytes at a time with a pause before each.
+void ReadAll(std::vector<std::pair<int, std::string*>> fds, bool slow = false) {
   while (!fds.empty()) {
     std::vector<pollfd> polls;
     for (const auto& f : fds) polls.push_back({f.first, POLLIN, 0});
@@ -55,7 +66,8 @@ void ReadAll(std::vector<std::pair<int, std::string*>> fds) {
     for (size_t i = polls.size(); i-- > 0;) {
       if (polls[i].revents == 0) continue;
       char chunk[8192];
-      const ssize_t n = read(fds[i].first, chunk, sizeof chunk);
+      if (slow) usleep(500);
+      const ssize_t n = read(fds[i].first, chunk, slow ? 4096 : sizeof chunk);
       if (n > 0) {
         fds[i].second->append(chunk, static_cast<size_t>(n));
       } else if (n == 0 || errno != EINTR) {
@@ -66,10 +78,18 @@ void ReadAll(std::vector<std::pair<int, std::string*>> fds) {
   }
 }
 
-// Runs pipcast with `argv` (element 0 is the name it is invoked under), standard output on
-// `target`, SIGPIPE at its default action unless `ignore_sigpipe`.
-Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target::kPipe,
-                   bool ignore_sigpipe = false) {
+// The test's environment with TERM set to `term`, or without TERM for nullptr.
+std::vector<std::string> EnvironmentWithTerm(const char* term) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::string_view(*e).substr(0, 5) != "TERM=") env.emplace_back(*e);
+  if (term != nullptr) env.push_back(std::string("TERM=") + term);
+  return env;
+}
+
+// Runs pipcast with `argv` (element 0 is the name it is invoked under) as `setup` says.
+Outcome RunPipcast(const std::vector<std::string>& argv, const Setup& setup = {}) {
+  const Target target = setup.target;
   Outcome run;
   std::vector<char*> args;
   for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -84,7 +104,10 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   switch (target) {
     case Target::kPipe:
     case Target::kClosedPipe:
+    case Target::kNonBlockingPipe:
       if (pipe2(out, O_CLOEXEC) != 0) ADD_FAILURE() << "pipe2";
+      // The flag sits on the pipe's writing end, which the run shares.
+      if (target == Target::kNonBlockingPipe) fcntl(out[1], F_SETFL, O_NONBLOCK);
       break;
     case Target::kTerminal: {
       out[0] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -103,6 +126,7 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
   else
     posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  if (setup.closed_fd >= 0) posix_spawn_file_actions_addclose(&actions, setup.closed_fd);
   if (target == Target::kClosedPipe) {
     close(out[0]);  // the reader is gone before the first write
     out[0] = -1;
@@ -113,7 +137,7 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   sigset_t set;
   sigemptyset(&set);
   posix_spawnattr_setsigmask(&attr, &set);
-  if (!ignore_sigpipe) sigaddset(&set, SIGPIPE);
+  if (!setup.ignore_sigpipe) sigaddset(&set, SIGPIPE);
   posix_spawnattr_setsigdefault(&attr, &set);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
@@ -124,7 +148,11 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   sigaction(SIGPIPE, &ignore, &saved);
   run.started_ms = NowMs();
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, PIPCAST_PATH, &actions, &attr, args.data(), environ);
+  std::vector<std::string> env = EnvironmentWithTerm(setup.term);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  const int spawned = posix_spawn(&pid, PIPCAST_PATH, &actions, &attr, args.data(), envp.data());
   sigaction(SIGPIPE, &saved, nullptr);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
@@ -138,7 +166,8 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   }
   std::vector<std::pair<int, std::string*>> reads = {{err[0], &run.err}};
   if (out[0] >= 0) reads.push_back({out[0], &run.out});
-  ReadAll(reads);
+  if (target == Target::kNonBlockingPipe) usleep(200000);  // the run fills the pipe meanwhile
+  ReadAll(reads, target == Target::kNonBlockingPipe);
   while (waitpid(pid, &run.wait_status, 0) < 0 && errno == EINTR) {
   }
   run.ended_ms = NowMs();
@@ -180,31 +209,72 @@ TEST(Pipcast, EveryCommandLineOfTheTable) {
   }
 }
 
+// The clear homes the cursor and clears the screen but keeps the scroll-back; a terminal that
+// may not take escape sequences gets none.
 TEST(Pipcast, ClearsATerminalBeforeTheUsageScreen) {
-  const Outcome run = RunPipcast({"pipcast", "/D:1"}, Target::kTerminal);
-  EXPECT_TRUE(run.Exited(1)) << run.wait_status;
-  EXPECT_EQ(run.out, model::Banner() + "Dice size limit = 1 to 10000\n" + "\033[H\033[2J\033[3J" +
-                         model::kUsage);
+  const struct {
+    const char* term;
+    const char* clear;
+  } cases[] = {{"xterm-256color", "\033[H\033[2J"},
+               {"linux", "\033[H\033[2J"},
+               {"dumb", ""},
+               {"", ""},
+               {nullptr, ""}};
+  for (const auto& c : cases) {
+    const Outcome run =
+        RunPipcast({"pipcast", "/D:1"}, {.target = Target::kTerminal, .term = c.term});
+    EXPECT_TRUE(run.Exited(1)) << run.wait_status;
+    EXPECT_EQ(run.out, model::Banner() + "Dice size limit = 1 to 10000\n" + c.clear + model::kUsage)
+        << (c.term != nullptr ? c.term : "TERM unset");
+  }
 }
 
 TEST(Pipcast, AFailedWriteEndsWithStatusTwoAndOneLine) {
   for (const std::vector<std::string>& argv :
        {std::vector<std::string>{"pipcast", "/D:6"}, {"pipcast"}, {"pipcast", "/N:10000"}}) {
-    const Outcome run = RunPipcast(argv, Target::kDevFull);
+    const Outcome run = RunPipcast(argv, {.target = Target::kDevFull});
     EXPECT_TRUE(run.Exited(2)) << argv.size() << " " << run.wait_status;
     EXPECT_EQ(run.err, "pipcast: cannot write to standard output: No space left on device\n");
   }
 }
 
 TEST(Pipcast, AClosedPipeEndsQuietly) {
-  const Outcome killed = RunPipcast({"pipcast", "/N:10000"}, Target::kClosedPipe);
+  const Outcome killed = RunPipcast({"pipcast", "/N:10000"}, {.target = Target::kClosedPipe});
   EXPECT_TRUE(WIFSIGNALED(killed.wait_status) && WTERMSIG(killed.wait_status) == SIGPIPE)
       << killed.wait_status;
   EXPECT_EQ(killed.err, "");
 
-  const Outcome ignored = RunPipcast({"pipcast", "/N:10000"}, Target::kClosedPipe, true);
+  const Outcome ignored =
+      RunPipcast({"pipcast", "/N:10000"}, {.target = Target::kClosedPipe, .ignore_sigpipe = true});
   EXPECT_TRUE(ignored.Exited(2)) << ignored.wait_status;
   EXPECT_EQ(ignored.err, "");
+}
+
+// A writer that shares the pipe may have made it non-blocking: a full pipe then makes pipcast
+// wait for the reader, never give up.
+TEST(Pipcast, WaitsOnAFullNonBlockingPipe) {
+  const Outcome run =
+      RunPipcast({"pipcast", "/D:10000", "/N:10000"}, {.target = Target::kNonBlockingPipe});
+  EXPECT_TRUE(run.Exited(0)) << run.wait_status;
+  EXPECT_EQ(run.err, "");
+  EXPECT_GT(run.out.size(), size_t{1} << 16);  // more than the pipe holds
+  EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 10000, 10000));
+}
+
+// Started without one of its standard descriptors, pipcast finds /dev/null there: without
+// standard output it ends with 0 and no complaint, as `pipcast ... >/dev/null` would.
+TEST(Pipcast, RunsWithAClosedStandardDescriptor) {
+  for (int fd : {0, 1, 2}) {
+    SCOPED_TRACE(fd);
+    const Outcome run = RunPipcast({"pipcast", "/D:6", "/N:7"}, {.closed_fd = fd});
+    EXPECT_TRUE(run.Exited(0)) << run.wait_status;
+    EXPECT_EQ(run.err, "");
+    if (fd == 1) {
+      EXPECT_EQ(run.out, "");
+    } else {
+      EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 7, 6));
+    }
+  }
 }
 
 }  // namespace

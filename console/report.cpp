@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "text/fixed_point.h"
+#include "text/fraction.h"
 #include "text/int_format.h"
 
 namespace console {
@@ -12,17 +12,16 @@ namespace {
 // The rolled dice of this run; slots from the dice count on are never read.
 int g_results[kResultSlots];
 
-// The "%3d" renderings of every face a die can show, 0 to 10000: eight bytes each, so one
+// The "%3d" renderings of every face a die can show, 0 to kMaxFace: eight bytes each, so one
 // copy moves a whole rendering, with its length in the last byte.
-constexpr int kCellMax = 10000;
 struct Cell {
   char text[7] = {};
   char length = 0;
 };
 constexpr struct Cells {
-  Cell cell[kCellMax + 1];
+  Cell cell[kMaxFace + 1];
   constexpr Cells() : cell() {
-    for (int v = 0; v <= kCellMax; ++v) {
+    for (int v = 0; v <= kMaxFace; ++v) {
       const int length = v < 1000 ? 3 : v < 10000 ? 4 : 5;
       int rest = v;
       for (int k = length - 1; k >= 0; --k) {
@@ -38,7 +37,7 @@ constexpr struct Cells {
 // Writes `v` as "%3d" would and returns the end; a face from the table leaves up to five
 // bytes of scratch after the end.
 char* PutPadded3(char* p, int v) {
-  if (static_cast<unsigned>(v) <= kCellMax) {
+  if (static_cast<unsigned>(v) <= kMaxFace) {
     const Cell& c = kCells.cell[v];
     memcpy(p, &c, sizeof c);
     return p + c.length;
@@ -51,59 +50,27 @@ char* PutPadded3(char* p, int v) {
 constexpr size_t kLineRoom = 6 * (text::kMaxIntChars + 2);
 static_assert(kLineRoom <= OutputSink::kMaxReserve);
 
-// Writes `k` values as one line of a listing: a full line of six ends with a line feed; a
-// shorter line is the listing's last, and its last value gets a blank only as the 4th.
-void PutLine(OutputSink& out, const int* v, int k) {
-  char* p = out.Reserve(kLineRoom);
-  if (k == 6) {
-    p = PutPadded3(p, v[0]);
-    *p++ = ',';
-    p = PutPadded3(p, v[1]);
-    *p++ = ',';
-    p = PutPadded3(p, v[2]);
-    memcpy(p, ", ", 2);
-    p += 2;
-    p = PutPadded3(p, v[3]);
-    *p++ = ',';
-    p = PutPadded3(p, v[4]);
-    *p++ = ',';
-    p = PutPadded3(p, v[5]);
-    *p++ = '\n';
-  } else {
-    for (int place = 0; place < k; ++place) {
-      p = PutPadded3(p, v[place]);
-      if (place + 1 < k) {
-        *p++ = ',';
-        if (place == 2) *p++ = ' ';
-      } else if (place == 3) {
-        *p++ = ' ';
-      }
-    }
+// What follows a value at each place of its line: after the listing's last value only the
+// blank of a 4th place or the line feed of a 6th. Two bytes are always copied; `length` of
+// them count.
+struct Separator {
+  char text[2];
+  char length;
+};
+constexpr Separator kAfterValue[6] = {{{',', 0}, 1}, {{',', 0}, 1}, {{',', ' '}, 2},
+                                      {{',', 0}, 1}, {{',', 0}, 1}, {{'\n', 0}, 1}};
+constexpr Separator kAfterLast[6] = {{{0, 0}, 0},   {{0, 0}, 0}, {{0, 0}, 0},
+                                     {{' ', 0}, 1}, {{0, 0}, 0}, {{'\n', 0}, 1}};
+
+// Writes `k` (1..6) values at the first places of a line, each followed by the separator of
+// its place, and returns the end.
+inline char* PutValues(char* p, const int* v, int k) {
+  for (int place = 0; place < k; ++place) {
+    p = PutPadded3(p, v[place]);
+    memcpy(p, kAfterValue[place].text, 2);
+    p += kAfterValue[place].length;
   }
-  out.Commit(p);
-}
-
-}  // namespace
-
-namespace {
-
-// Dice show faces 0..kCellMax, so a count per face lists them in ascending order in two
-// linear passes. The counts are back at zero after every use.
-int g_face_counts[kCellMax + 1];
-
-bool AllFaces(const int* values, int n) {
-  for (int i = 0; i < n; ++i)
-    if (static_cast<unsigned>(values[i]) > kCellMax) return false;
-  return true;
-}
-
-void CountingSortFaces(int* values, int n) {
-  for (int i = 0; i < n; ++i) ++g_face_counts[values[i]];
-  int* out = values;
-  for (int face = 0; face <= kCellMax; ++face) {
-    for (int c = g_face_counts[face]; c > 0; --c) *out++ = face;
-    g_face_counts[face] = 0;
-  }
+  return p;
 }
 
 // For each i from gap on, v = values[i] moves down past every larger value gap apart. A value
@@ -127,6 +94,20 @@ void GapInsertionSort(int* values, int n) {
 
 }  // namespace
 
+bool AllFaces(const int* values, int n) {
+  for (int i = 0; i < n; ++i)
+    if (static_cast<unsigned>(values[i]) > kMaxFace) return false;
+  return true;
+}
+
+void CountingSortFaces(int* values, int n) {
+  int counts[kMaxFace + 1] = {};
+  for (int i = 0; i < n; ++i) ++counts[values[i]];
+  int* out = values;
+  for (int face = 0; face <= kMaxFace; ++face)
+    for (int c = counts[face]; c > 0; --c) *out++ = face;
+}
+
 // Ints sort into one order only, so the faster way is taken whenever it applies: the values
 // of a roll are faces and are counted; any other array takes the halving-gap insertion sort.
 void ShellSort(int* values, int n) {
@@ -138,10 +119,17 @@ void ShellSort(int* values, int n) {
   }
 }
 
-// Six values to a line: a comma after each but the 3rd (comma and blank) and the 6th (line
-// feed); the listing's last value gets no comma.
 void WriteListing(OutputSink& out, const int* values, int n) {
-  for (int i = 0; i < n; i += 6) PutLine(out, values + i, n - i < 6 ? n - i : 6);
+  if (n <= 0) return;
+  int start = 0;
+  for (; n - start > 6; start += 6)
+    out.Commit(PutValues(out.Reserve(kLineRoom), values + start, 6));
+  // The last line: its last value takes the closing separator instead.
+  const int k = n - start;
+  char* p = PutValues(out.Reserve(kLineRoom), values + start, k);
+  p -= kAfterValue[k - 1].length;
+  memcpy(p, kAfterLast[k - 1].text, 2);
+  out.Commit(p + kAfterLast[k - 1].length);
 }
 
 void WriteReport(OutputSink& out, int count, int size, DieFunction die) {
@@ -153,11 +141,8 @@ void WriteReport(OutputSink& out, int count, int size, DieFunction die) {
   out.Write(" sided\n");
 
   out.Write("\n\nUnsorted: \n");
-  for (int i = 0; i < count; i += 6) {
-    const int k = count - i < 6 ? count - i : 6;
-    for (int j = i; j < i + k; ++j) g_results[j] = die(size);
-    PutLine(out, g_results + i, k);
-  }
+  for (int i = 0; i < count; ++i) g_results[i] = die(size);
+  WriteListing(out, g_results, count);
 
   out.Write("\n\nSorted: \n");
   ShellSort(g_results, count);
@@ -168,9 +153,7 @@ void WriteReport(OutputSink& out, int count, int size, DieFunction die) {
   out.Write("\n\nTotal: ");
   out.Write({number, text::FormatInt(number, total, 0)});
   out.Write("   \tAverage: ");
-  const double average = static_cast<double>(total) / count;
-  const size_t length = text::FormatFixed(number, sizeof number, average, 6, 3);
-  out.Write({number, length < sizeof number ? length : sizeof number - 1});
+  out.Write({number, text::FormatFraction(number, total, count, 6, 3)});
   out.Write("\n");
   out.Line("");
 }

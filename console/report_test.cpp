@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "console/captured_output.h"
-#include "console/report_model.h"
+#include "console/captured_output_test_util.h"
+#include "console/report_test_util.h"
 #include "engine/engine.h"
 
 namespace {
@@ -78,12 +78,35 @@ TEST(WriteReport, OneDieAndItsAverage) {
             "\n\nTotal: 5   \tAverage:  5.000\n\n");
 }
 
-TEST(WriteReport, AverageTiesRoundAwayFromZero) {
-  // Fifteen 2s and a 3 add up to 33: 33 / 16 = 2.0625 exactly.
-  std::vector<int> faces(15, 2);
-  faces.push_back(3);
-  const std::string report = ReportOf(faces, 6);
-  EXPECT_NE(report.find("\n\nTotal: 33   \tAverage:  2.063\n\n"), std::string::npos) << report;
+// The mean is judged exactly: 87 / 80 = 1.0875 is halfway and rounds up, although the double
+// nearest it lies below and printf would write 1.087.
+TEST(WriteReport, HalfwayMeansRoundAwayFromZero) {
+  struct Case {
+    int count, size;
+    std::vector<std::pair<int, int>> faces;  // (face, how many), in listing order
+    const char* tail;
+  };
+  const Case cases[] = {
+      {16, 6, {{2, 15}, {3, 1}}, "\n\nTotal: 33   \tAverage:  2.063\n\n"},
+      {80, 2, {{1, 73}, {2, 7}}, "\n\nTotal: 87   \tAverage:  1.088\n\n"},
+      {80, 2, {{1, 74}, {2, 6}}, "\n\nTotal: 86   \tAverage:  1.075\n\n"},
+      {81, 2, {{1, 74}, {2, 7}}, "\n\nTotal: 88   \tAverage:  1.086\n\n"},
+      {2000, 2, {{1, 1999}, {2, 1}}, "\n\nTotal: 2001   \tAverage:  1.001\n\n"},  // 1.0005
+      {10000, 10000, {{4678, 8115}, {4677, 1885}}, "\n\nTotal: 46778115   \tAverage: 4677.812\n\n"},
+      {10000, 10000, {{4678, 8114}, {4677, 1886}}, "\n\nTotal: 46778114   \tAverage: 4677.811\n\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> faces;
+    for (auto [face, n] : c.faces) faces.insert(faces.end(), static_cast<size_t>(n), face);
+    ASSERT_EQ(static_cast<int>(faces.size()), c.count);
+    std::vector<int> sorted = faces;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(ReportOf(faces, c.size), "Rolling " + std::to_string(c.count) + "  Dice that are " +
+                                           std::to_string(c.size) + " sided\n\n\nUnsorted: \n" +
+                                           model::Listing(faces) + "\n\nSorted: \n" +
+                                           model::Listing(sorted) + c.tail)
+        << c.tail;
+  }
 }
 
 // Past 2^24 a single-precision running total can no longer hold every sum; the total and the
@@ -191,6 +214,28 @@ TEST(ShellSort, OrderedReversedAndUntouchedTail) {
   int one = 3;
   console::ShellSort(&one, 1);
   EXPECT_EQ(one, 3);
+}
+
+// Faces 0 and kMaxFace are counted; one value just beyond sends the whole array to the gap
+// sort. Either way the order is std::sort's.
+TEST(ShellSort, FacesAtTheEdgesAndValuesJustBeyond) {
+  const struct {
+    std::vector<int> values;
+    bool faces;
+  } cases[] = {
+      {{console::kMaxFace, 0, console::kMaxFace, 1}, true},
+      {{console::kMaxFace + 1, 0, 5, 5}, false},
+      {{3, -1, console::kMaxFace, 0}, false},
+  };
+  for (const auto& c : cases) {
+    std::vector<int> values = c.values;
+    const int n = static_cast<int>(values.size());
+    EXPECT_EQ(console::AllFaces(values.data(), n), c.faces) << values[0];
+    std::vector<int> want = values;
+    std::sort(want.begin(), want.end());
+    console::ShellSort(values.data(), n);
+    EXPECT_EQ(values, want) << c.values[0];
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/system_time.h"
+
 namespace dice {
 namespace {
 
@@ -25,17 +27,11 @@ int32_t SteadyMillisSinceStart() {
   return static_cast<int32_t>(static_cast<uint32_t>(ms.count()));
 }
 
-uint16_t RealtimeMillis() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return static_cast<uint16_t>(now.tv_nsec / 1000000);
-}
-
 int64_t CalendarSeconds() {
   return static_cast<int64_t>(::time(nullptr));
 }
 
-TimeSources g_sources = {SteadyMillisSinceStart, RealtimeMillis, CalendarSeconds};
+TimeSources g_sources = {SteadyMillisSinceStart, SystemTimeMillis, CalendarSeconds};
 
 }  // namespace
 
@@ -79,7 +75,7 @@ int RollDie(int sides) {
 }
 
 TimeSources SystemTimeSources() {
-  return {SteadyMillisSinceStart, RealtimeMillis, CalendarSeconds};
+  return {SteadyMillisSinceStart, SystemTimeMillis, CalendarSeconds};
 }
 
 TimeSources SetTimeSources(TimeSources sources) {

@@ -89,13 +89,23 @@ TEST_F(EngineTest, RollDieRangesAndEdgeSides) {
   }
 }
 
-TEST_F(EngineTest, RollDieIsRandModSidesPlusOne) {
-  for (int sides : {3, 6, 7, 100, 32768}) {
+// The faces that seed 777 gives, worked out apart from the engine with the generator's
+// formula (state * 214013 + 2531011, bits 16 to 30, then the remainder by the sides, plus 1).
+TEST_F(EngineTest, Seed777RollsTheseFaces) {
+  const struct {
+    int sides;
+    std::vector<int> faces;
+  } cases[] = {
+      {3, {2, 2, 1, 2, 3, 2, 1, 3}},
+      {7, {7, 4, 4, 4, 7, 1, 5, 5}},
+      {100, {76, 92, 68, 72, 88, 43, 9, 86}},
+      {32768, {2576, 3392, 8068, 21872, 27888, 15443, 1909, 18786}},
+  };
+  for (const auto& c : cases) {
     dice::srand(777);
-    std::vector<int> want;
-    for (int i = 0; i < 50; ++i) want.push_back(dice::rand() % sides + 1);
-    dice::srand(777);
-    for (int i = 0; i < 50; ++i) ASSERT_EQ(dice::RollDie(sides), want[i]) << sides;
+    std::vector<int> got;
+    for (size_t i = 0; i < c.faces.size(); ++i) got.push_back(dice::RollDie(c.sides));
+    EXPECT_EQ(got, c.faces) << c.sides << " sides";
   }
 }
 

@@ -5,12 +5,6 @@
 namespace pkg {
 namespace {
 
-// The summary line of a software centre carries no final full stop.
-std::string WithoutFinalStop(std::string text) {
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
-}
-
 void PutU8(std::string& out, unsigned v) {
   out.push_back(static_cast<char>(v & 0xFF));
 }
@@ -44,10 +38,32 @@ std::string Hex(uint64_t v) {
 }
 
 // The string-table value under `key`, or "" when the block has none.
-std::string Value(const dlg::VersionBlock& version, std::string_view key) {
-  for (const dlg::VersionString& s : version.strings)
+std::string Value(const res::VersionBlock& version, std::string_view key) {
+  for (const res::VersionString& s : version.strings)
     if (s.key == key) return std::string(s.value);
   return {};
+}
+
+// "#rrggbb" of an 0xAARRGGBB colour: 0xFFC0C0C0 -> "#c0c0c0".
+std::string HexColour(uint32_t argb) {
+  static const char digits[] = "0123456789abcdef";
+  std::string s = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) s += digits[(argb >> shift) & 0xF];
+  return s;
+}
+
+// An alpha byte as an SVG opacity with three decimals: 0x80 -> "0.502".
+std::string Opacity(uint32_t alpha) {
+  const uint32_t thousandths = (alpha * 1000 + 127) / 255;
+  std::string digits = std::to_string(1000 + thousandths);
+  return (thousandths >= 1000 ? "1." : "0.") + digits.substr(1);
+}
+
+// The developer id is the application id without its last part:
+// "io.github.pipdice.pipdesk" -> "io.github.pipdice".
+std::string ReverseDomain(std::string_view id) {
+  const std::size_t dot = id.rfind('.');
+  return std::string(dot == std::string_view::npos ? id : id.substr(0, dot));
 }
 
 }  // namespace
@@ -95,7 +111,9 @@ std::string RcQuote(std::string_view text) {
   return out + "\"";
 }
 
-std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names) {
+const std::string_view kSummary = "Roll dice from columns of buttons";
+
+std::string DesktopEntry(const res::VersionBlock& version, const AppNames& names) {
   return "[Desktop Entry]\n"
          "Type=Application\n"
          "Version=1.4\n"
@@ -104,8 +122,8 @@ std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names
          "\n"
          "GenericName=Dice Roller\n"
          "Comment=" +
-         Value(version, "FileDescription") +
-         "\n"
+         std::string(kSummary) +
+         " and read every throw with the total and the average\n"
          "Exec=" +
          std::string(names.program) +
          "\n"
@@ -113,12 +131,30 @@ std::string DesktopEntry(const dlg::VersionBlock& version, const AppNames& names
          std::string(names.icon) +
          "\n"
          "Terminal=false\n"
+         "StartupWMClass=" +
+         std::string(names.window_class) +
+         "\n"
          "Categories=Game;BoardGame;\n"
-         "Keywords=dice;roll;random;\n";
+         "Keywords=dice;roll;\n";
 }
 
-std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names) {
+std::string Metainfo(const res::VersionBlock& version, const AppNames& names) {
   const std::string id = XmlEscape(names.id);
+  const std::string developer = XmlEscape(Value(version, "CompanyName"));
+  std::string shots;
+  for (std::size_t i = 0; i < names.screenshots.size(); ++i) {
+    const Screenshot& shot = names.screenshots[i];
+    shots += std::string("    <screenshot") + (i == 0 ? " type=\"default\"" : "") +
+             ">\n"
+             "      <caption>" +
+             XmlEscape(shot.caption) +
+             "</caption>\n"
+             "      <image type=\"source\" width=\"" +
+             std::to_string(shot.width) + "\" height=\"" + std::to_string(shot.height) + "\">" +
+             XmlEscape(shot.url) +
+             "</image>\n"
+             "    </screenshot>\n";
+  }
   return R"(<?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
   <id>)" +
@@ -126,12 +162,16 @@ std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names) {
   <metadata_license>MIT</metadata_license>
   <project_license>MIT</project_license>
   <name>)" +
-         XmlEscape(Value(version, "ProductName")) +
-         R"(</name>
+         XmlEscape(Value(version, "ProductName")) + R"(</name>
   <summary>)" +
-         XmlEscape(WithoutFinalStop(Value(version, "FileDescription"))) + R"(</summary>
+         XmlEscape(kSummary) + R"(</summary>
+  <developer id=")" +
+         XmlEscape(ReverseDomain(names.id)) + R"(">
+    <name>)" +
+         developer + R"(</name>
+  </developer>
   <developer_name>)" +
-         XmlEscape(Value(version, "CompanyName")) + R"(</developer_name>
+         developer + R"(</developer_name>
   <description>
     <p>
       Pipdesk is a one-window dice panel. Pick a die size and a number of dice from columns
@@ -140,22 +180,36 @@ std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names) {
     </p>
     <p>
       A parameters line always sums up the next roll, and the results box lists every throw,
-      six to a line, with the total and the average.
+      six to a line, with the total and the average. The dice are seeded from the clock once
+      when the panel opens.
+    </p>
+    <p>
+      The package also brings pipcast, which rolls up to 10000 dice of up to 10000 sides on
+      the command line and lists them as rolled and sorted.
     </p>
   </description>
   <launchable type="desktop-id">)" +
          id + R"(.desktop</launchable>
+  <url type="homepage">)" +
+         XmlEscape(names.homepage) + R"(</url>
+  <url type="bugtracker">)" +
+         XmlEscape(names.bugtracker) + R"(</url>
   <provides>
     <binary>)" +
          XmlEscape(names.program) + R"(</binary>
+    <binary>)" +
+         XmlEscape(names.console_program) + R"(</binary>
   </provides>
   <categories>
     <category>Game</category>
     <category>BoardGame</category>
   </categories>
+  <screenshots>
+)" + shots +
+         R"(  </screenshots>
   <releases>
     <release version=")" +
-         XmlEscape(Value(version, "FileVersion")) + R"(" date=")" + XmlEscape(names.release_date) +
+         XmlEscape(names.version) + R"(" date=")" + XmlEscape(names.release_date) +
          R"("/>
   </releases>
   <content_rating type="oars-1.1"/>
@@ -163,7 +217,56 @@ std::string Metainfo(const dlg::VersionBlock& version, const AppNames& names) {
 )";
 }
 
-std::string VersionScript(const dlg::VersionBlock& version, int icon_id,
+const tk::IconImage& ImageFor(const tk::IconResource& icon, int size) {
+  const tk::IconImage* best = nullptr;
+  const tk::IconImage* largest = nullptr;
+  for (const tk::IconImage& image : icon.images) {
+    if (!largest || image.size > largest->size) largest = &image;
+    if (image.size > 0 && size % image.size == 0 && (!best || image.size > best->size))
+      best = &image;
+  }
+  return best ? *best : *largest;
+}
+
+std::vector<uint32_t> ScaledImage(const tk::IconImage& image, int size) {
+  std::vector<uint32_t> out(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  const int n = image.size;
+  for (int y = 0; y < size; ++y) {
+    const int sy = (2 * y + 1) * n / (2 * size);  // the source row under the pixel's centre
+    for (int x = 0; x < size; ++x) {
+      const int sx = (2 * x + 1) * n / (2 * size);
+      out[static_cast<std::size_t>(y * size + x)] =
+          image.argb[static_cast<std::size_t>(sy * n + sx)];
+    }
+  }
+  return out;
+}
+
+std::string IconSvg(const tk::IconImage& image) {
+  const int n = image.size;
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+      std::to_string(n) + "\" height=\"" + std::to_string(n) + "\" viewBox=\"0 0 " +
+      std::to_string(n) + " " + std::to_string(n) + "\" shape-rendering=\"crispEdges\">\n";
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n;) {
+      const uint32_t p = image.argb[static_cast<std::size_t>(y * n + x)];
+      int run = 1;
+      while (x + run < n && image.argb[static_cast<std::size_t>(y * n + x + run)] == p) ++run;
+      if ((p >> 24) != 0) {
+        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" +
+               std::to_string(run) + "\" height=\"1\" fill=\"" + HexColour(p) + "\"";
+        if ((p >> 24) != 0xFF) svg += " fill-opacity=\"" + Opacity(p >> 24) + "\"";
+        svg += "/>\n";
+      }
+      x += run;
+    }
+  }
+  return svg + "</svg>\n";
+}
+
+std::string VersionScript(const res::VersionBlock& version, int icon_id,
                           std::string_view ico_file) {
   std::string rc =
       "// pipdesk's icon and version block, written by resgen from the program's own data.\n"
@@ -190,7 +293,7 @@ std::string VersionScript(const dlg::VersionBlock& version, int icon_id,
       "  BEGIN\n"
       "    BLOCK " +
       RcQuote(version.string_table_key) + "\n    BEGIN\n";
-  for (const dlg::VersionString& s : version.strings)
+  for (const res::VersionString& s : version.strings)
     rc += "      VALUE " + RcQuote(s.key) + ", " + RcQuote(s.value) + "\n";
   rc +=
       "    END\n"

@@ -2,18 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <utility>
 #include <vector>
 
-#include "dialog/icon.h"
-#include "dialog/version.h"
+#include "app/icon.h"
+#include "app/version.h"
 
 namespace pkg {
 namespace {
 
-const AppNames kNames{"io.github.pipdice.pipdesk", "pipdesk", "pipdesk", "2026-12-21"};
+const Screenshot kShots[] = {
+    {"https://example.org/docs/a.png", 888, 682, "The panel"},
+    {"https://example.org/docs/b&c.png", 10, 20, "After a roll"},
+};
+const AppNames kNames{"io.github.pipdice.pipdesk",
+                      "pipdesk",
+                      "pipdesk",
+                      "io.github.pipdice.pipdesk",
+                      "pipcast",
+                      "1.2.0",
+                      "2026-12-21",
+                      "https://github.com/pipdice/pipdice",
+                      "https://github.com/pipdice/pipdice/issues",
+                      kShots};
 
 TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
-  EXPECT_EQ(VersionScript(dlg::kVersionInfo, 128, "pipdesk.ico"),
+  EXPECT_EQ(VersionScript(res::kVersionInfo, 128, "pipdesk.ico"),
             "// pipdesk's icon and version block, written by resgen from the program's own "
             "data.\n"
             "#pragma code_page(1252)\n"
@@ -51,19 +68,23 @@ TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
             "END\n");
 }
 
-TEST(Resgen, DesktopEntryNamesTheProgramAndItsIcon) {
-  EXPECT_EQ(DesktopEntry(dlg::kVersionInfo, kNames),
+// The entry names the program, its themed icon and its window class; its comment says what the
+// panel does, not what the version block claims of the generator.
+TEST(Resgen, DesktopEntryNamesTheProgramItsIconAndItsWindow) {
+  EXPECT_EQ(DesktopEntry(res::kVersionInfo, kNames),
             "[Desktop Entry]\n"
             "Type=Application\n"
             "Version=1.4\n"
             "Name=Pipdesk\n"
             "GenericName=Dice Roller\n"
-            "Comment=The truely random dice engine.\n"
+            "Comment=Roll dice from columns of buttons and read every throw with the total and "
+            "the average\n"
             "Exec=pipdesk\n"
-            "Icon=pipdesk\n"
+            "Icon=io.github.pipdice.pipdesk\n"
             "Terminal=false\n"
+            "StartupWMClass=pipdesk\n"
             "Categories=Game;BoardGame;\n"
-            "Keywords=dice;roll;random;\n");
+            "Keywords=dice;roll;\n");
 }
 
 TEST(Resgen, QuotingForXmlAndResourceScripts) {
@@ -84,24 +105,128 @@ TEST(Resgen, QuotingForXmlAndResourceScripts) {
   }
 }
 
-// Texts from the version block reach the AppStream record escaped, and the summary drops the
-// description's final full stop.
+// The whole record for pipdesk's own data: plain summary, web pages, developer, both programs,
+// the screenshots in order with the first as default, and the package version as the release.
+TEST(Resgen, MetainfoDescribesTheApplication) {
+  const std::string xml = Metainfo(res::kVersionInfo, kNames);
+  const std::string_view parts[] = {
+      "<id>io.github.pipdice.pipdesk</id>",
+      "<name>Pipdesk</name>",
+      "<summary>Roll dice from columns of buttons</summary>",
+      "<developer id=\"io.github.pipdice\">\n    <name>Pipdice project</name>\n  </developer>",
+      "<launchable type=\"desktop-id\">io.github.pipdice.pipdesk.desktop</launchable>",
+      "<url type=\"homepage\">https://github.com/pipdice/pipdice</url>",
+      "<url type=\"bugtracker\">https://github.com/pipdice/pipdice/issues</url>",
+      "<provides>\n    <binary>pipdesk</binary>\n    <binary>pipcast</binary>\n  </provides>",
+      "    <screenshot type=\"default\">\n"
+      "      <caption>The panel</caption>\n"
+      "      <image type=\"source\" width=\"888\" height=\"682\">"
+      "https://example.org/docs/a.png</image>\n"
+      "    </screenshot>\n"
+      "    <screenshot>\n"
+      "      <caption>After a roll</caption>\n"
+      "      <image type=\"source\" width=\"10\" height=\"20\">"
+      "https://example.org/docs/b&amp;c.png</image>\n"
+      "    </screenshot>\n"
+      "  </screenshots>",
+      "<release version=\"1.2.0\" date=\"2026-12-21\"/>",
+  };
+  std::size_t at = 0;
+  for (std::string_view part : parts) {
+    const std::size_t found = xml.find(part, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << part << "\n" << xml;
+    at = found + part.size();
+  }
+  EXPECT_EQ(xml.find("truely"), std::string::npos) << xml;
+}
+
+// Texts from the version block reach the AppStream record escaped.
 TEST(Resgen, MetainfoEscapesTheVersionTexts) {
-  const dlg::VersionString strings[] = {
+  const res::VersionString strings[] = {
       {"CompanyName", "Dice & Co"},
       {"FileDescription", "Roll <all> dice."},
       {"FileVersion", "2.0"},
       {"ProductName", "Pip's desk"},
   };
-  dlg::VersionBlock block = dlg::kVersionInfo;
+  res::VersionBlock block = res::kVersionInfo;
   block.strings = strings;
   const std::string xml = Metainfo(block, kNames);
   EXPECT_NE(xml.find("<name>Pip&apos;s desk</name>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<summary>Roll &lt;all&gt; dice</summary>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<developer_name>Dice &amp; Co</developer_name>"), std::string::npos);
-  EXPECT_NE(xml.find("<release version=\"2.0\" date=\"2026-12-21\"/>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<launchable type=\"desktop-id\">io.github.pipdice.pipdesk.desktop<"),
-            std::string::npos);
+  EXPECT_NE(xml.find("    <name>Dice &amp; Co</name>"), std::string::npos);
+}
+
+// A 2 x 2 picture with one clear corner, for the scaling and the drawing.
+constexpr uint32_t kA = 0xFFC0C0C0, kB = 0xFF000000, kClear = 0;
+const uint32_t kTiny[] = {kA, kB,  //
+                          kB, kClear};
+
+TEST(Resgen, ScaledImageRepeatsEveryPixelAsAWholeBlock) {
+  const tk::IconImage tiny{2, kTiny};
+  EXPECT_EQ(ScaledImage(tiny, 2), std::vector<uint32_t>(std::begin(kTiny), std::end(kTiny)));
+  EXPECT_EQ(ScaledImage(tiny, 4), (std::vector<uint32_t>{kA, kA, kB, kB,          //
+                                                         kA, kA, kB, kB,          //
+                                                         kB, kB, kClear, kClear,  //
+                                                         kB, kB, kClear, kClear}));
+  // Not a multiple: each pixel takes the source pixel under its centre (a centre on the edge
+  // between two takes the lower right one).
+  EXPECT_EQ(ScaledImage(tiny, 3), (std::vector<uint32_t>{kA, kB, kB,          //
+                                                         kB, kClear, kClear,  //
+                                                         kB, kClear, kClear}));
+  // The real icon at 256 pixels: block (x, y) of 8 x 8 is pixel (x, y) of the 32-pixel image.
+  const tk::IconImage& large = ImageFor(res::kMainframeIcon, 256);
+  ASSERT_EQ(large.size, 32);
+  const std::vector<uint32_t> big = ScaledImage(large, 256);
+  for (int y = 0; y < 256; ++y)
+    for (int x = 0; x < 256; ++x)
+      ASSERT_EQ(big[static_cast<std::size_t>(y * 256 + x)],
+                large.argb[static_cast<std::size_t>(y / 8 * 32 + x / 8)])
+          << x << "," << y;
+}
+
+TEST(Resgen, ImageForTakesTheLargestImageThatDividesTheSize) {
+  const std::pair<int, int> cases[] = {{16, 16},  {32, 32},  {48, 16}, {64, 32},
+                                       {128, 32}, {256, 32}, {24, 32}, {0, 32}};
+  for (const auto& [size, image] : cases)
+    EXPECT_EQ(ImageFor(res::kMainframeIcon, size).size, image) << size;
+}
+
+TEST(Resgen, IconSvgDrawsEachRunOfOpaquePixelsAsOneRectangle) {
+  const uint32_t row[] = {kA, kA, 0x80FF0000, kClear, kB, kB, kB, kA, kA};
+  const uint32_t pixels[81] = {};
+  std::vector<uint32_t> image(std::begin(pixels), std::end(pixels));
+  std::copy(std::begin(row), std::end(row), image.begin());
+  EXPECT_EQ(IconSvg({9, image}),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"9\" height=\"9\" viewBox=\"0 0 9 "
+            "9\" shape-rendering=\"crispEdges\">\n"
+            "<rect x=\"0\" y=\"0\" width=\"2\" height=\"1\" fill=\"#c0c0c0\"/>\n"
+            "<rect x=\"2\" y=\"0\" width=\"1\" height=\"1\" fill=\"#ff0000\" "
+            "fill-opacity=\"0.502\"/>\n"
+            "<rect x=\"4\" y=\"0\" width=\"3\" height=\"1\" fill=\"#000000\"/>\n"
+            "<rect x=\"7\" y=\"0\" width=\"2\" height=\"1\" fill=\"#c0c0c0\"/>\n"
+            "</svg>\n");
+}
+
+// The drawing of the real icon, read back pixel by pixel, is the 32-pixel image.
+TEST(Resgen, IconSvgOfTheIconCoversExactlyItsOpaquePixels) {
+  const tk::IconImage& large = ImageFor(res::kMainframeIcon, 0);
+  const std::string svg = IconSvg(large);
+  std::vector<uint32_t> drawn(static_cast<std::size_t>(large.size * large.size), kClear);
+  std::size_t at = 0;
+  int x, y, w, h;
+  unsigned rgb;
+  while ((at = svg.find("<rect ", at)) != std::string::npos) {
+    ASSERT_EQ(std::sscanf(svg.c_str() + at,
+                          "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%6x\"/>", &x,
+                          &y, &w, &h, &rgb),
+              5);
+    ASSERT_EQ(h, 1);
+    for (int i = 0; i < w; ++i)
+      drawn[static_cast<std::size_t>(y * large.size + x + i)] = 0xFF000000 | rgb;
+    ++at;
+  }
+  EXPECT_EQ(drawn, std::vector<uint32_t>(large.argb.begin(), large.argb.end()));
 }
 
 uint32_t U32(const std::string& b, std::size_t at) {
@@ -136,12 +261,12 @@ std::vector<uint32_t> DecodeImage(const std::string& ico, int index) {
 
 TEST(Resgen, IcoFileStoresEveryImageAs16ColoursWithAMask) {
   std::string why;
-  const auto ico = IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &why);
+  const auto ico = IcoFile(res::kMainframeIcon, res::kIconPalette, &why);
   ASSERT_TRUE(ico) << why;
   ASSERT_EQ(ico->size(), 6u + 2 * 16 + (40 + 64 + 32 * 16 + 32 * 4) + (40 + 64 + 16 * 8 + 16 * 4));
   EXPECT_EQ(ico->substr(0, 6), std::string("\0\0\1\0\2\0", 6));
   for (int i = 0; i < 2; ++i) {
-    const tk::IconImage& image = dlg::kMainframeIcon.images[static_cast<std::size_t>(i)];
+    const tk::IconImage& image = res::kMainframeIcon.images[static_cast<std::size_t>(i)];
     SCOPED_TRACE(image.size);
     const std::string entry = ico->substr(6 + 16 * static_cast<std::size_t>(i), 8);
     EXPECT_EQ(entry, std::string({static_cast<char>(image.size), static_cast<char>(image.size), 16,
@@ -163,14 +288,14 @@ TEST(Resgen, IcoFileRefusesWhatA16ColourIconCannotHold) {
   };
   const Case cases[] = {
       {{16, off_palette},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "pixel 0,15 of the 16-pixel image is not a palette colour"},
       {{16, half_clear},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "pixel 0,15 of the 16-pixel image is not a palette colour"},
-      {{256, wide}, dlg::kIconPalette, "an image of 256 pixels cannot be stored"},
+      {{256, wide}, res::kIconPalette, "an image of 256 pixels cannot be stored"},
       {{16, std::span<const uint32_t>(off_palette).first(10)},
-       dlg::kIconPalette,
+       res::kIconPalette,
        "an image of 16 pixels cannot be stored"},
       {{1, seventeen}, seventeen, "the palette has more than 16 colours"},
   };

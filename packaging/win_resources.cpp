@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "dialog/icon.h"
-#include "dialog/roll_template.h"
+#include "app/icon.h"
 #include "packaging/resgen.h"
+#include "panel/roll_template.h"
 
 namespace pkg {
 namespace {
@@ -153,7 +153,7 @@ std::string DialogScript(const tk::DialogTemplate& dlg) {
   return rc + "END\n";
 }
 
-std::string ResourceScript(const tk::DialogTemplate& dlg, const dlg::VersionBlock& version,
+std::string ResourceScript(const tk::DialogTemplate& dlg, const res::VersionBlock& version,
                            int icon_id, std::string_view ico_file) {
   return "#include <windows.h>\n" + VersionScript(version, icon_id, ico_file) + "\n" +
          DialogScript(dlg);
@@ -162,7 +162,7 @@ std::string ResourceScript(const tk::DialogTemplate& dlg, const dlg::VersionBloc
 bool WriteWindowsResources(const std::filesystem::path& dir, std::string_view program,
                            std::string* why) {
   std::string reason;
-  const auto ico = IcoFile(dlg::kMainframeIcon, dlg::kIconPalette, &reason);
+  const auto ico = IcoFile(res::kMainframeIcon, res::kIconPalette, &reason);
   if (!ico) {
     if (why) *why = "the icon cannot be stored as 16 colours: " + reason;
     return false;
@@ -170,7 +170,7 @@ bool WriteWindowsResources(const std::filesystem::path& dir, std::string_view pr
   const std::string name(program);
   return Write(dir / (name + ".ico"), *ico, why) &&
          Write(dir / (name + ".rc"),
-               ResourceScript(dlg::kRollDialog, dlg::kVersionInfo, dlg::kMainframeIcon.id,
+               ResourceScript(res::kRollDialog, res::kVersionInfo, res::kMainframeIcon.id,
                               name + ".ico"),
                why);
 }

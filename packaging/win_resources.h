@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialog/version.h"
+#include "app/version.h"
 #include "toolkit/icon.h"
 #include "toolkit/template.h"
 
@@ -31,7 +31,7 @@ std::string DialogScript(const tk::DialogTemplate& dlg);
 
 // The whole resource script: windows.h, the icon group `icon_id` read from `ico_file`, the
 // version block and the dialog template.
-std::string ResourceScript(const tk::DialogTemplate& dlg, const dlg::VersionBlock& version,
+std::string ResourceScript(const tk::DialogTemplate& dlg, const res::VersionBlock& version,
                            int icon_id, std::string_view ico_file);
 
 // Writes DIR/PROGRAM.rc and DIR/PROGRAM.ico from pipdesk's template, icon and version block.

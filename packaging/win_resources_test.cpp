@@ -8,9 +8,9 @@
 #include <sstream>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
-#include "dialog/version.h"
+#include "app/version.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 
 namespace pkg {
 namespace {
@@ -50,13 +50,13 @@ TEST(WinResources, EachKindOfControlGetsItsClassAndStyles) {
       "9, 9, "
       "20, 8, 0, 0",
   };
-  const std::vector<std::string> lines = Lines(DialogScript(dlg::kRollDialog));
+  const std::vector<std::string> lines = Lines(DialogScript(res::kRollDialog));
   for (const std::string& line : cases)
     EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
 }
 
 TEST(WinResources, DialogScriptHasTheHeaderAndEveryControlInTemplateOrder) {
-  const std::vector<std::string> lines = Lines(DialogScript(dlg::kRollDialog));
+  const std::vector<std::string> lines = Lines(DialogScript(res::kRollDialog));
   ASSERT_EQ(lines.size(), 8u + 76u + 1u);
   EXPECT_EQ(lines[1], "LANGUAGE 0x00, 0x00");
   EXPECT_EQ(lines[2], "102 DIALOGEX 0, 0, 254, 210, 0");
@@ -67,8 +67,8 @@ TEST(WinResources, DialogScriptHasTheHeaderAndEveryControlInTemplateOrder) {
   EXPECT_EQ(lines[5], "CAPTION \"Pipdesk  v1.2     Pipdice project, MIT License\"");
   EXPECT_EQ(lines[6], "FONT 8, \"Tahoma\", 0, 0, 0x1");
   EXPECT_EQ(lines[7], "BEGIN");
-  for (size_t i = 0; i < dlg::kRollControls.size(); ++i) {
-    const tk::ControlTemplate& row = dlg::kRollControls[i];
+  for (size_t i = 0; i < res::kRollControls.size(); ++i) {
+    const tk::ControlTemplate& row = res::kRollControls[i];
     EXPECT_EQ(lines[8 + i].rfind(
                   "  CONTROL " + RcQuote(row.caption) + ", " + std::to_string(row.id) + ", ", 0),
               0u)
@@ -81,7 +81,7 @@ TEST(WinResources, DialogScriptHasTheHeaderAndEveryControlInTemplateOrder) {
 }
 
 TEST(WinResources, ResourceScriptNamesTheSystemHeaderIconVersionAndDialog) {
-  const std::string rc = ResourceScript(dlg::kRollDialog, dlg::kVersionInfo, 128, "pipdesk.ico");
+  const std::string rc = ResourceScript(res::kRollDialog, res::kVersionInfo, 128, "pipdesk.ico");
   EXPECT_EQ(rc.rfind("#include <windows.h>\n", 0), 0u);
   EXPECT_NE(rc.find("\n128 ICON \"pipdesk.ico\"\n"), std::string::npos);
   EXPECT_NE(rc.find("\n1 VERSIONINFO\n"), std::string::npos);

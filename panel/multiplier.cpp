@@ -18,11 +18,14 @@ int64_t Scaled(int64_t multiplier, int64_t caption) {
   return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+int64_t DiceCount(int64_t count) {
+  return count > 0 ? count : 0;
+}
+
 int DieSides(int64_t size) {
   constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  if (size == 0) return 1;
+  if (size <= 0) return 1;
   if (size > kMax) return static_cast<int>(kMax);
-  if (size < -kMax) return static_cast<int>(-kMax);
   return static_cast<int>(size);
 }
 

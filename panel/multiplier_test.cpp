@@ -13,6 +13,7 @@ namespace {
 constexpr int64_t kI64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t kI64Min = std::numeric_limits<int64_t>::min();
 constexpr int kI32Max = std::numeric_limits<int32_t>::max();
+constexpr int kI32Min = std::numeric_limits<int32_t>::min();
 
 TEST(MultiplierValue, ReadsAtoiStyleWithoutWrapping) {
   struct Case {
@@ -41,12 +42,21 @@ TEST(MultiplierValue, ReadsAtoiStyleWithoutWrapping) {
   }
 }
 
-TEST(MultiplierValue, LimitIsInclusive) {
-  EXPECT_FALSE(AboveLimit(250));
-  EXPECT_TRUE(AboveLimit(251));
-  EXPECT_FALSE(AboveLimit(0));
-  EXPECT_FALSE(AboveLimit(-1000));
-  EXPECT_TRUE(AboveLimit(kI64Max));
+TEST(MultiplierValue, LimitIsInclusiveAndBeyond32BitsIsAbove) {
+  struct Case {
+    int64_t multiplier;
+    bool above;
+    int64_t limited;
+  };
+  const Case cases[] = {
+      {250, false, 250},     {251, true, 250},          {0, false, 0},
+      {-1000, false, -1000}, {kI32Min, false, kI32Min}, {int64_t{kI32Min} - 1, true, 250},
+      {kI64Min, true, 250},  {kI64Max, true, 250},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(AboveLimit(c.multiplier), c.above) << c.multiplier;
+    EXPECT_EQ(LimitedMultiplier(c.multiplier), c.limited) << c.multiplier;
+  }
 }
 
 TEST(Scaled, ZeroMeansNoMultiplierAndProductsSaturate) {
@@ -70,26 +80,28 @@ TEST(Scaled, ZeroMeansNoMultiplierAndProductsSaturate) {
   }
 }
 
-TEST(DieSides, NeverZeroAndAlwaysInThirtyTwoBits) {
+// One rule for both: 0 or less means no dice, and a one-sided die.
+TEST(DiceCountAndDieSides, ZeroOrLessAndBeyond32Bits) {
   struct Case {
-    int64_t size;
+    int64_t value;
+    int64_t count;
     int sides;
   };
   const Case cases[] = {
-      {6, 6},
-      {25000, 25000},
-      {-6, -6},
-      {0, 1},
-      {int64_t{1} << 40, kI32Max},
-      {-(int64_t{1} << 40), -kI32Max},
-      {kI64Min, -kI32Max},
+      {6, 6, 6},       {25000, 25000, 25000},
+      {1, 1, 1},       {0, 0, 1},
+      {-6, 0, 1},      {kI32Min, 0, 1},
+      {kI64Min, 0, 1}, {int64_t{1} << 40, int64_t{1} << 40, kI32Max},
   };
-  for (const Case& c : cases) EXPECT_EQ(DieSides(c.size), c.sides) << c.size;
+  for (const Case& c : cases) {
+    EXPECT_EQ(DiceCount(c.value), c.count) << c.value;
+    EXPECT_EQ(DieSides(c.value), c.sides) << c.value;
+  }
 }
 
 TEST(DieSides, ClampedSizesRollTheFacesOfTheTrueSize) {
   // The generator gives 0..32767, so any size of 32768 or more rolls 1 + the generator value,
-  // just as the clamped size does; a negative size rolls 1..|size|.
+  // just as the clamped size does; a size of 0 or less rolls 1 and moves the generator on.
   dice::srand(12345);
   for (int i = 0; i < 1000; ++i) {
     const uint32_t state = dice::GeneratorState();
@@ -98,9 +110,9 @@ TEST(DieSides, ClampedSizesRollTheFacesOfTheTrueSize) {
     EXPECT_EQ(dice::RollDie(DieSides(int64_t{1} << 40)), expected);
   }
   for (int i = 0; i < 1000; ++i) {
-    const int v = dice::RollDie(DieSides(-6));
-    EXPECT_GE(v, 1);
-    EXPECT_LE(v, 6);
+    const uint32_t state = dice::GeneratorState();
+    EXPECT_EQ(dice::RollDie(DieSides(-6)), 1);
+    EXPECT_NE(dice::GeneratorState(), state);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "panel/params_line.h"
 
 #include "text/int_format.h"
+#include "toolkit/types.h"
 
 namespace panel {
 namespace {
@@ -23,7 +24,9 @@ std::string ParamsLine(int64_t count, int64_t size, Addend per_die, Addend per_r
   text::AppendInt(line, count, 0);
   line += "  ";
   text::AppendInt(line, size, 0);
-  line += "-sided dice \r\r\n     ";
+  line += "-sided dice ";
+  line += tk::kPanelBreak;
+  line += "     ";
   AppendAddend(line, per_die);
   line += "/die      ";
   AppendAddend(line, per_roll);

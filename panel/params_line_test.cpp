@@ -27,7 +27,7 @@ TEST(ParamsLine, BuildsBothLines) {
        {10, false},
        {10, false},
        "roll 5000  25000-sided dice \r\r\n     +10/die      +10/roll "},
-      // Pasted negative multipliers keep their sign; 64-bit products are shown whole.
+      // Whatever numbers it is given are written whole, with their sign.
       {-30,
        -25769803776,
        {0, false},

@@ -1,11 +1,11 @@
 #include "panel/results_text.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
-#include "text/fixed_point.h"
+#include "text/fraction.h"
 #include "text/int_format.h"
+#include "toolkit/types.h"
 
 namespace panel {
 namespace {
@@ -25,10 +25,10 @@ ResultsWriter::ResultsWriter(int64_t count) : count_(count) {
 
 void ResultsWriter::Add(int64_t value) {
   text::AppendInt(text_, value, 3);
-  sum_ += static_cast<double>(value);
+  sum_ += value;
   ++added_;
   if (++line_ > 5) {
-    text_ += "\r\r\n";
+    text_ += tk::kPanelBreak;
     line_ = 0;
   } else if (added_ < count_) {
     text_ += ", ";
@@ -36,21 +36,16 @@ void ResultsWriter::Add(int64_t value) {
 }
 
 std::string ResultsWriter::Finish(int64_t roll_add) {
-  const double total = sum_ + static_cast<double>(roll_add);
-  // With no dice there is nothing to average; a mean that rounds to zero prints unsigned.
-  double average = added_ > 0 ? sum_ / static_cast<double>(added_) : 0.0;
-  if (std::fabs(average) < 0.00005) average = 0.0;
-  text_ += "\r\r\n\r\r\nTotal = ";
-  text::AppendFixed(text_, total, 10, 0);
-  text_ += "\r\r\nAverage =";
-  text::AppendFixed(text_, average, 10, 4);
+  // With no dice there is nothing to average, and a mean that rounds to zero prints unsigned:
+  // both read "0.0000".
+  text_ += tk::kPanelBreak;
+  text_ += tk::kPanelBreak;
+  text_ += "Total = ";
+  text::AppendInt(text_, sum_ + roll_add, 10);
+  text_ += tk::kPanelBreak;
+  text_ += "Average =";
+  text::AppendFraction(text_, sum_, added_, 10, 4);
   return std::move(text_);
-}
-
-std::string ResultsText(std::span<const int64_t> values, int64_t roll_add) {
-  ResultsWriter writer(static_cast<int64_t>(values.size()));
-  for (int64_t value : values) writer.Add(value);
-  return writer.Finish(roll_add);
 }
 
 }  // namespace panel

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace panel {
@@ -19,7 +18,9 @@ class ResultsWriter {
   void Add(int64_t value);
 
   // Appends the closing lines and hands the text over. The total is the sum of the values plus
-  // `roll_add`; the average is the mean of the values, 0.0000 when there are none.
+  // `roll_add`; the average is the exact mean of the values to four decimals, a mean exactly
+  // halfway rounded away from zero (160 values adding to 167 give "1.0438"), 0.0000 when there
+  // are none.
   std::string Finish(int64_t roll_add);
 
  private:
@@ -27,11 +28,8 @@ class ResultsWriter {
   int64_t count_;
   int64_t added_ = 0;
   int line_ = 0;
-  double sum_ = 0.0;
+  int64_t sum_ = 0;  // exact: a roll's values and its count stay far below 2^31 each
 };
-
-// The results text for the listed values.
-std::string ResultsText(std::span<const int64_t> values, int64_t roll_add);
 
 // The results text for `count` values, each drawn by calling `next()` once, in listing order.
 template <class Next>

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "panel/panel_test_support.h"
+#include "panel/panel_test_util.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +11,7 @@ namespace panel {
 namespace {
 
 using panel_test::Lines;
+using panel_test::ResultsTextOf;
 
 TEST(ResultsText, WorkedRolls) {
   struct Case {
@@ -46,29 +47,60 @@ TEST(ResultsText, WorkedRolls) {
        Lines({"5000, 12345,   7", "", "Total =      17352", "Average = 5784.0000"})},
       {"no dice", {}, 5, Lines({"", "", "Total =          5", "Average =    0.0000"})},
   };
-  for (const Case& c : cases) EXPECT_EQ(ResultsText(c.values, c.roll_add), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(ResultsTextOf(c.values, c.roll_add), c.expected) << c.name;
 }
 
 TEST(ResultsText, TwelveDiceLeaveTwoEmptyLinesBeforeTheTotal) {
   const std::vector<int64_t> values(12, 1);
-  EXPECT_EQ(ResultsText(values, 0),
+  EXPECT_EQ(ResultsTextOf(values, 0),
             Lines({"  1,   1,   1,   1,   1,   1", "  1,   1,   1,   1,   1,   1", "", "",
                    "Total =         12", "Average =    1.0000"}));
 }
 
-TEST(ResultsText, AverageTiesRoundAwayFromZero) {
-  // 97 over 32 dice is exactly 3.03125; printf's round-to-even would give 3.0312.
-  std::vector<int64_t> values(32, 3);
-  values[0] = 4;
-  EXPECT_TRUE(ResultsText(values, 0).ends_with("\r\r\nAverage =    3.0313"));
-  for (int64_t& v : values) v = -v;
-  EXPECT_TRUE(ResultsText(values, 0).ends_with("\r\r\nAverage =   -3.0313"));
+// The values of a results text with their separators: "  v" (or wider), ", " between values
+// and "\r\r\n" after every sixth.
+std::string Listed(const std::vector<int64_t>& values) {
+  std::string s;
+  for (size_t i = 0; i < values.size(); ++i) {
+    const std::string v = std::to_string(values[i]);
+    s += std::string(v.size() < 3 ? 3 - v.size() : 0, ' ') + v;
+    s += i % 6 == 5 ? "\r\r\n" : i + 1 < values.size() ? ", " : "";
+  }
+  return s;
+}
+
+// The mean is judged exactly: 167 / 160 = 1.04375 is halfway and rounds away from zero, although
+// the double nearest it lies below and printf would write 1.0437.
+TEST(ResultsText, HalfwayMeansRoundAwayFromZero) {
+  struct Case {
+    std::vector<std::pair<int64_t, int>> values;  // (value, how many), in listing order
+    int64_t roll_add;
+    const char* closing;
+  };
+  const Case cases[] = {
+      {{{1, 153}, {2, 7}}, 0, "Total =        167\r\r\nAverage =    1.0438"},
+      {{{-1, 153}, {-2, 7}}, 0, "Total =       -167\r\r\nAverage =   -1.0438"},
+      {{{1, 153}, {2, 7}}, -10, "Total =        157\r\r\nAverage =    1.0438"},
+      {{{1, 154}, {2, 6}}, 0, "Total =        166\r\r\nAverage =    1.0375"},
+      {{{1, 154}, {2, 7}}, 0, "Total =        168\r\r\nAverage =    1.0435"},  // 1.043478..
+      {{{3, 31}, {4, 1}}, 0, "Total =         97\r\r\nAverage =    3.0313"},
+      {{{-3, 31}, {-4, 1}}, 0, "Total =        -97\r\r\nAverage =   -3.0313"},
+      {{{0, 19999}, {-1, 1}}, 0, "Total =         -1\r\r\nAverage =   -0.0001"},  // -0.00005
+      {{{0, 29999}, {-1, 1}}, 0, "Total =         -1\r\r\nAverage =    0.0000"},
+      {{{10, 1}, {11, 1}, {12, 2}}, 0, "Total =         45\r\r\nAverage =   11.2500"},
+  };
+  for (const Case& c : cases) {
+    std::vector<int64_t> values;
+    for (auto [value, n] : c.values) values.insert(values.end(), static_cast<size_t>(n), value);
+    EXPECT_EQ(ResultsTextOf(values, c.roll_add), Listed(values) + "\r\r\n\r\r\n" + c.closing)
+        << c.closing;
+  }
 }
 
 TEST(ResultsText, RollAddendMovesTheTotalButNotTheAverage) {
   const std::vector<int64_t> values = {2, 4};
-  EXPECT_TRUE(ResultsText(values, 10).ends_with("Total =         16\r\r\nAverage =    3.0000"));
-  EXPECT_TRUE(ResultsText(values, -10).ends_with("Total =         -4\r\r\nAverage =    3.0000"));
+  EXPECT_TRUE(ResultsTextOf(values, 10).ends_with("Total =         16\r\r\nAverage =    3.0000"));
+  EXPECT_TRUE(ResultsTextOf(values, -10).ends_with("Total =         -4\r\r\nAverage =    3.0000"));
 }
 
 TEST(ResultsText, DrawsEachValueOnceInListingOrder) {
@@ -97,13 +129,13 @@ TEST(ResultsText, MeanThatRoundsToZeroPrintsWithoutSign) {
   const Case cases[] = {
       {-1, "\r\r\nAverage =    0.0000"},
       {-4, "\r\r\nAverage =    0.0000"},
-      {-5, "\r\r\nAverage =   -0.0001"},  // the double nearest -0.00005 lies beyond halfway
+      {-5, "\r\r\nAverage =   -0.0001"},  // -0.00005 exactly: halfway, away from zero
       {1, "\r\r\nAverage =    0.0000"},
   };
   std::vector<int64_t> values(100000, 0);
   for (const Case& c : cases) {
     values[0] = c.first;
-    EXPECT_TRUE(ResultsText(values, 0).ends_with(c.average_line)) << c.first;
+    EXPECT_TRUE(ResultsTextOf(values, 0).ends_with(c.average_line)) << c.first;
   }
 }
 

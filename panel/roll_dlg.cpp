@@ -1,18 +1,17 @@
 #include "panel/roll_dlg.h"
 
-#include <algorithm>
 #include <array>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
 #include "engine/engine.h"
 #include "panel/multiplier.h"
 #include "panel/params_line.h"
+#include "panel/resource.h"
 #include "panel/results_text.h"
+#include "panel/roll_template.h"
 #include "text/to_int.h"
 #include "toolkit/icon.h"
 
-using namespace dlg;
+using namespace res;
 
 namespace {
 
@@ -87,18 +86,17 @@ void CRollDlg::OnRoll() {
   const int32_t die_caption = CaptionValue(IDC_DIE_ADD_FIRST, m_nDieAdd);
   const int32_t count_caption = CaptionValue(IDC_COUNT_FIRST, m_nCount);
   const int32_t roll_caption = CaptionValue(IDC_ROLL_ADD_FIRST, m_nRollAdd);
-  // The parameters line keeps multipliers at 250 or below; should a larger one get here all
-  // the same, the roll uses 250 rather than throwing millions of dice.
-  const int64_t size = panel::Scaled(
-      std::min(panel::MultiplierValue(m_strSizeMult), panel::kMultiplierLimit), size_caption);
+  // The parameters line rewrites a multiplier above the limit to 250; should one get here all
+  // the same, the roll uses 250 as the line would, rather than throwing millions of dice.
+  const int64_t size =
+      panel::Scaled(panel::LimitedMultiplier(panel::MultiplierValue(m_strSizeMult)), size_caption);
   const int64_t count = panel::Scaled(
-      std::min(panel::MultiplierValue(m_strCountMult), panel::kMultiplierLimit), count_caption);
-  m_strResults.clear();
+      panel::LimitedMultiplier(panel::MultiplierValue(m_strCountMult)), count_caption);
   const int64_t die_add = m_nDieSign != 0 ? -int64_t{die_caption} : die_caption;
   const int64_t roll_add = m_nRollSign != 0 ? -int64_t{roll_caption} : roll_caption;
   const int sides = panel::DieSides(size);
-  m_strResults =
-      panel::ResultsText(count, roll_add, [&] { return dice::RollDie(sides) + die_add; });
+  m_strResults = panel::ResultsText(panel::DiceCount(count), roll_add,
+                                    [&] { return dice::RollDie(sides) + die_add; });
   UpdateData(tk::FALSE);
 }
 
@@ -120,8 +118,10 @@ void CRollDlg::OnParamChange() {
   // The count multiplier is checked first, so its message comes before the size's.
   const int64_t count = LimitedProduct(m_strCountMult, count_caption, kCountLimitMessage);
   const int64_t size = LimitedProduct(m_strSizeMult, size_caption, kSizeLimitMessage);
-  m_strParams = panel::ParamsLine(count, size, {die_caption, m_nDieSign != 0},
-                                  {roll_caption, m_nRollSign != 0});
+  // The line names the dice the roll throws: none for a count of 0 or less, one-sided dice
+  // for a size of 0 or less.
+  m_strParams = panel::ParamsLine(panel::DiceCount(count), panel::DieSides(size),
+                                  {die_caption, m_nDieSign != 0}, {roll_caption, m_nRollSign != 0});
   UpdateData(tk::FALSE);
 }
 
@@ -194,4 +194,40 @@ void CRollDlg::OnClear() {
   SetDefaults();
   UpdateData(tk::FALSE);
   OnColumnToggle();
+}
+
+tk::BOOL CRollDlg::OnInitDialog() {
+  tk::CDialog::OnInitDialog();
+  if (tk::DialogSite* window = site()) {
+    window->SetIcon(m_hIcon, tk::ICON_BIG);
+    window->SetIcon(m_hIcon, tk::ICON_SMALL);
+  }
+  OnColumnToggle();
+  dice::srand(static_cast<uint32_t>(dice::MakeSeed()));
+  UpdateData(tk::FALSE);
+  return tk::TRUE;
+}
+
+int CRollDlg::IconOrigin(int client_extent, int icon_extent) {
+  // In 64 bits, so that no pair of extents can overflow; the result always fits.
+  const int64_t twice = int64_t{client_extent} - icon_extent + 1;
+  return static_cast<int>(twice / 2);
+}
+
+void CRollDlg::OnPaint() {
+  tk::DialogSite* window = site();
+  if (!window) return;
+  if (!window->IsIconic()) {
+    window->DefaultPaint();
+    return;
+  }
+  window->EraseIconBackground();
+  const tk::PixelSize icon = window->SystemIconSize();
+  const tk::PixelSize client = window->ClientSize();
+  window->DrawIcon(IconOrigin(client.width, icon.width), IconOrigin(client.height, icon.height),
+                   m_hIcon);
+}
+
+tk::HICON CRollDlg::OnQueryDragIcon() {
+  return m_hIcon;
 }

@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
-#include "panel/multiplier.h"
-#include "panel/panel_test_support.h"
-#include "panel/params_line.h"
+#include "panel/panel_test_util.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "text/to_int.h"
 
-using namespace dlg;
+using namespace res;
 using namespace panel_test;
 using tk::memory::MemorySite;
 
@@ -74,10 +74,69 @@ const Column kColumns[] = {
     {IDC_ROLL_ADD_FIRST, kAddButtons, &CRollDlg::m_nRollAdd},
 };
 
+// The test's own model of what the panel's selections and multiplier texts describe, written
+// from the rules rather than from the panel's code.
+namespace model {
+
+// A multiplier text's value: blanks, an optional sign and the digits after them, held at the
+// 64-bit limits instead of wrapping; "" and "x" give 0.
+int64_t Multiplier(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && std::string_view(" \t\n\v\f\r").find(text[i]) != std::string_view::npos)
+    ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  __int128 value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+    value = std::min<__int128>(value * 10 + (text[i] - '0'), __int128{INT64_MAX} + 1);
+  if (negative) value = -value;
+  return static_cast<int64_t>(std::clamp<__int128>(value, INT64_MIN, INT64_MAX));
+}
+
+// True when a multiplier text is rewritten to "250": above 250, or below the 32-bit range.
+bool AboveLimit(int64_t multiplier) {
+  return multiplier > 250 || multiplier < INT32_MIN;
+}
+
+// The dice a count throws (none for 0 or less) and the sides a size rolls (one for 0 or less,
+// at most the largest 32-bit value).
+int64_t DiceCount(int64_t count) {
+  return count > 0 ? count : 0;
+}
+int64_t DieSides(int64_t size) {
+  return size > 0 ? std::min<int64_t>(size, INT32_MAX) : 1;
+}
+
+// A caption scaled by a multiplier; 0 stands for no multiplier.
+int64_t Product(int64_t multiplier, int64_t caption) {
+  if (multiplier == 0) return caption;
+  return static_cast<int64_t>(
+      std::clamp<__int128>(__int128{multiplier} * caption, INT64_MIN, INT64_MAX));
+}
+
+// One addend as the line shows it: "+3", " -3" or, for minus and a caption of 0, "-0".
+std::string Addend(int32_t caption, bool minus) {
+  if (!minus) return "+" + std::to_string(caption);
+  if (caption == 0) return "-0";
+  return " " + std::to_string(-int64_t{caption});
+}
+
+std::string ParamsLine(int64_t count, int64_t size, int32_t die_caption, bool die_minus,
+                       int32_t roll_caption, bool roll_minus) {
+  return "roll " + std::to_string(count) + "  " + std::to_string(size) + "-sided dice \r\r\n     " +
+         Addend(die_caption, die_minus) + "/die      " + Addend(roll_caption, roll_minus) +
+         "/roll ";
+}
+
+}  // namespace model
+
 // What the panel's current selections and multiplier texts describe, read off the controls.
 struct Described {
   int64_t count, size;
-  panel::Addend per_die, per_roll;
+  int32_t die_caption;
+  bool die_minus;
+  int32_t roll_caption;
+  bool roll_minus;
 };
 
 class Session {
@@ -190,13 +249,24 @@ class Session {
 
   Described Describe(bool clamp) {
     auto mult = [&](int id) {
-      const int64_t m = panel::MultiplierValue(site().Item(id).Text());
-      return clamp && m > panel::kMultiplierLimit ? panel::kMultiplierLimit : m;
+      const int64_t m = model::Multiplier(site().Item(id).Text());
+      return clamp && model::AboveLimit(m) ? 250 : m;
     };
-    return {panel::Scaled(mult(IDC_COUNT_MULT), CaptionOfSelected(kColumns[1])),
-            panel::Scaled(mult(IDC_SIZE_MULT), CaptionOfSelected(kColumns[0])),
-            {CaptionOfSelected(kColumns[2]), site().Item(IDC_DIE_MINUS).Checked()},
-            {CaptionOfSelected(kColumns[3]), site().Item(IDC_ROLL_MINUS).Checked()}};
+    return {model::DiceCount(model::Product(mult(IDC_COUNT_MULT), CaptionOfSelected(kColumns[1]))),
+            model::DieSides(model::Product(mult(IDC_SIZE_MULT), CaptionOfSelected(kColumns[0]))),
+            CaptionOfSelected(kColumns[2]),
+            site().Item(IDC_DIE_MINUS).Checked(),
+            CaptionOfSelected(kColumns[3]),
+            site().Item(IDC_ROLL_MINUS).Checked()};
+  }
+
+  // The number in a right-aligned field such as "   -3.5000", read with "." whatever the
+  // locale (std::stod would stop at the "." under a German one).
+  static double NumberIn(std::string_view field) {
+    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    double value = std::nan("");
+    std::from_chars(field.data(), field.data() + field.size(), value);
+    return value;
   }
 
   void CheckRoll(const Described& d) {
@@ -205,8 +275,8 @@ class Session {
     ASSERT_TRUE(r.well_formed) << "step " << step_ << ": " << text.substr(0, 200);
     const int64_t count = d.count > 0 ? d.count : 0;
     ASSERT_EQ(static_cast<int64_t>(r.values.size()), count) << "step " << step_;
-    const int64_t die_add = d.per_die.minus ? -int64_t{d.per_die.caption} : d.per_die.caption;
-    const int64_t roll_add = d.per_roll.minus ? -int64_t{d.per_roll.caption} : d.per_roll.caption;
+    const int64_t die_add = d.die_minus ? -int64_t{d.die_caption} : d.die_caption;
+    const int64_t roll_add = d.roll_minus ? -int64_t{d.roll_caption} : d.roll_caption;
     // The generator gives 0..32767, so no die shows more than 32768.
     const int64_t bounded = std::clamp<int64_t>(d.size, -32768, 32768);
     const int64_t highest = bounded == 0 ? 1 : bounded < 0 ? -bounded : bounded;
@@ -219,7 +289,7 @@ class Session {
     EXPECT_EQ(std::stoll(r.total), sum + roll_add) << "step " << step_;
     EXPECT_EQ(r.total.size(), 10u);
     const double mean = count > 0 ? static_cast<double>(sum) / static_cast<double>(count) : 0.0;
-    EXPECT_NEAR(std::stod(r.average), mean, 0.00005 + 1e-9) << "step " << step_;
+    EXPECT_NEAR(NumberIn(r.average), mean, 0.00005 + 1e-9) << "step " << step_;
     EXPECT_EQ(r.average.find("nan"), std::string::npos);
     EXPECT_NE(r.average, "   -0.0000");
   }
@@ -244,12 +314,13 @@ class Session {
     }
 
     for (int id : {IDC_SIZE_MULT, IDC_COUNT_MULT}) {
-      EXPECT_LE(panel::MultiplierValue(site().Item(id).Text()), panel::kMultiplierLimit)
+      EXPECT_FALSE(model::AboveLimit(model::Multiplier(site().Item(id).Text())))
           << "step " << step_ << ": " << site().Item(id).Text();
     }
     const Described d = Describe(false);
     EXPECT_EQ(site().Item(IDC_PARAMS).Text(),
-              panel::ParamsLine(d.count, d.size, d.per_die, d.per_roll))
+              model::ParamsLine(d.count, d.size, d.die_caption, d.die_minus, d.roll_caption,
+                                d.roll_minus))
         << "step " << step_;
 
     dlg().UpdateData(tk::TRUE);

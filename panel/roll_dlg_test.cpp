@@ -2,20 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
 #include "engine/engine.h"
-#include "panel/panel_test_support.h"
+#include "panel/panel_test_util.h"
 #include "panel/params_line.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "toolkit/memory/memory_window.h"
+#include "toolkit/radio_groups.h"
 
-using namespace dlg;
+using namespace res;
 using namespace panel_test;
 using tk::memory::MemorySite;
 
@@ -245,9 +247,12 @@ TEST_F(RollDlgTest, MultiplierTexts) {
       {"4294967296", "250", true, "roll 1  1500-sided dice "},
       {"2147483648", "250", true, "roll 1  1500-sided dice "},
       {"99999999999999999999", "250", true, "roll 1  1500-sided dice "},
-      // Pasted texts: a negative multiplier is kept and shown with its sign.
-      {"-5", "-5", false, "roll 1  -30-sided dice "},
-      {"-4294967296", "-4294967296", false, "roll 1  -25769803776-sided dice "},
+      // Pasted texts: a negative multiplier is kept and makes a one-sided die, unless it lies
+      // beyond 32 bits, which is above the limit too.
+      {"-5", "-5", false, "roll 1  1-sided dice "},
+      {"-2147483648", "-2147483648", false, "roll 1  1-sided dice "},
+      {"-2147483649", "250", true, "roll 1  1500-sided dice "},
+      {"-4294967296", "250", true, "roll 1  1500-sided dice "},
       {"x12", "x12", false, "roll 1  6-sided dice "},
   };
   site().Click(IDC_SIZE_MULT_ON);
@@ -504,17 +509,67 @@ TEST_F(RollDlgTest, RollClampsMultipliersThatSlippedPastTheLimit) {
 TEST_F(RollDlgTest, NegativePastedMultipliersRollSoundly) {
   ShowEverything();
   Replace(IDC_COUNT_MULT, "-3");
-  Replace(IDC_SIZE_MULT, "-99999999999999999999");
+  Replace(IDC_SIZE_MULT, "-7");
   EXPECT_TRUE(site().messages().empty());
   site().Click(IDC_ROLL_ADD_FIRST + 2);
+  EXPECT_EQ(Params(), "roll 0  1-sided dice \r\r\n     +0/die      +2/roll ");
   site().Click(IDC_ROLL);
   EXPECT_EQ(Results(), Lines({"", "", "Total =          2", "Average =    0.0000"}));
-  // A negative size rolls 1..|size|: here the count is positive again.
+  // A size of 0 or less is a one-sided die: here the count is positive again.
   Replace(IDC_COUNT_MULT, "1");
   Replace(IDC_SIZE_MULT, "-1");
-  dice::srand(0);
+  EXPECT_EQ(Params(), "roll 1  1-sided dice \r\r\n     +0/die      +2/roll ");
   site().Click(IDC_ROLL);
-  EXPECT_EQ(Results(), Lines({"  3", "", "Total =          5", "Average =    3.0000"}));
+  EXPECT_EQ(Results(), Lines({"  1", "", "Total =          3", "Average =    1.0000"}));
+}
+
+// The parameters line names the dice that the roll then throws, for every multiplier text: the
+// count is that of the values listed, and every value lies within the sides named (a one-sided
+// die shows only 1).
+TEST_F(RollDlgTest, ParametersLineAndRollAgreeForEveryMultiplier) {
+  const struct {
+    const char* text;
+    int64_t factor;  // the multiplier the line and roll use; 0 for none
+  } multipliers[] = {
+      {"", 0},
+      {"0", 0},
+      {"1", 1},
+      {"7", 7},
+      {"250", 250},
+      {"251", 250},
+      {"99999999999999999999", 250},
+      {"-1", -1},
+      {"-3", -3},
+      {"-2147483648", -2147483648},
+      {"-2147483649", 250},
+      {"-99999999999999999999", 250},
+  };
+  ShowEverything();
+  site().Click(IDC_SIZE_FIRST + 3);   // 6-sided
+  site().Click(IDC_COUNT_FIRST + 2);  // 3 dice
+  for (const auto& count : multipliers) {
+    for (const auto& size : multipliers) {
+      SCOPED_TRACE(std::string("count \"") + count.text + "\", size \"" + size.text + "\"");
+      Replace(IDC_COUNT_MULT, count.text);
+      Replace(IDC_SIZE_MULT, size.text);
+      const int64_t dice = count.factor == 0 ? 3 : std::max<int64_t>(count.factor * 3, 0);
+      const int64_t sides = size.factor == 0 ? 6 : std::max<int64_t>(size.factor * 6, 1);
+      EXPECT_EQ(Params(), "roll " + std::to_string(dice) + "  " + std::to_string(sides) +
+                              "-sided dice \r\r\n     +0/die      +0/roll ");
+      site().Click(IDC_ROLL);
+      const ParsedResults r = ParseResults(Results());
+      ASSERT_TRUE(r.well_formed) << Results().substr(0, 100);
+      EXPECT_EQ(static_cast<int64_t>(r.values.size()), dice);
+      for (int64_t v : r.values) {
+        EXPECT_GE(v, 1);
+        EXPECT_LE(v, sides);
+      }
+      if (dice == 0) {
+        EXPECT_EQ(r.average, "    0.0000");
+      }
+      site().ClearMessages();
+    }
+  }
 }
 
 TEST(RollDlgEnd, ExitEscapeAndCloseEndWithCancel) {
@@ -565,37 +620,171 @@ TEST(IconOrigin, CentresTruncatingTowardZero) {
     EXPECT_EQ(CRollDlg::IconOrigin(c.client, c.icon), c.origin) << c.client << " - " << c.icon;
 }
 
-TEST(RoutingTable, HasExactlyOneRowPerRoutedControl) {
-  using Row = std::tuple<tk::Event, int, std::string>;
-  std::multiset<Row> expected = {{tk::Event::Paint, 0, "paint"},
-                                 {tk::Event::QueryDragIcon, 0, "drag icon"},
-                                 {tk::Event::Clicked, IDC_ROLL, "roll"},
-                                 {tk::Event::Clicked, IDC_CLEAR, "clear"},
-                                 {tk::Event::Changed, IDC_SIZE_MULT, "params"},
-                                 {tk::Event::Changed, IDC_COUNT_MULT, "params"}};
-  for (int id = 1022; id <= 1057; ++id) expected.insert({tk::Event::Clicked, id, "params"});
-  for (int id = 1059; id <= 1069; ++id) expected.insert({tk::Event::Clicked, id, "params"});
-  for (int id : {1073, 1074, 1075}) expected.insert({tk::Event::Clicked, id, "params"});
-  for (int id : {1017, 1018, 1021, 1070, 1071, 1072})
-    expected.insert({tk::Event::Clicked, id, "columns"});
+// --- the order of what the panel does to its window ---
 
-  std::multiset<Row> actual;
-  for (const tk::MessageEntry<CRollDlg>& row : CRollDlg::MessageMap()) {
-    EXPECT_EQ(row.first_id, row.last_id);
-    std::string handler = "?";
-    if (row.query == &CRollDlg::OnQueryDragIcon && !row.handler) handler = "drag icon";
-    if (!row.query) {
-      if (row.handler == &CRollDlg::OnPaint) handler = "paint";
-      if (row.handler == &CRollDlg::OnRoll) handler = "roll";
-      if (row.handler == &CRollDlg::OnClear) handler = "clear";
-      if (row.handler == &CRollDlg::OnParamChange) handler = "params";
-      if (row.handler == &CRollDlg::OnColumnToggle) handler = "columns";
-    }
-    actual.insert({row.event, row.first_id, handler});
+using tk::memory::WindowCall;
+using Op = WindowCall::Op;
+
+// The first id of the run of consecutive calls of one kind on one radio group or control:
+// a push's calls on the size column read as one entry IDC_SIZE_FIRST.
+std::vector<int> ExchangeOrder(const std::vector<WindowCall>& calls) {
+  const std::vector<tk::RadioGroup> groups = tk::DeriveRadioGroups(kRollDialog);
+  std::vector<int> firsts;
+  for (const WindowCall& call : calls) {
+    if (call.op != Op::Text && call.op != Op::Check) continue;
+    int first = call.id;
+    for (const tk::RadioGroup& group : groups)
+      for (size_t index : group.buttons)
+        if (kRollDialog.controls[index].id == call.id)
+          first = kRollDialog.controls[group.buttons.front()].id;
+    if (firsts.empty() || firsts.back() != first) firsts.push_back(first);
   }
-  EXPECT_EQ(actual, expected);
-  // No (event, id) pair has a row for Exit: the dialog's own cancel handling ends the run.
-  for (const Row& row : actual) EXPECT_NE(std::get<1>(row), IDCANCEL);
+  return firsts;
+}
+
+TEST_F(RollDlgTest, APushWritesTheControlsInTheFixedExchangeOrder) {
+  // Texts that all differ from what the controls show, so that each one is written.
+  dlg().m_strSizeMult = "2";
+  dlg().m_strCountMult = "3";
+  dlg().m_strParams = "p";
+  dlg().m_strResults = "r";
+  site().RecordCalls(true);
+  dlg().UpdateData(tk::FALSE);
+  // The per-roll sign comes before the per-die sign, whose group starts at IDC_DIE_PLUS.
+  const std::vector<int> expected = {
+      IDC_SIZE_MULT,      IDC_COUNT_MULT,    IDC_PARAMS,       IDC_RESULTS,
+      IDC_ROLL_ADD_FIRST, IDC_DIE_ADD_FIRST, IDC_COUNT_FIRST,  IDC_SIZE_FIRST,
+      IDC_ROLL_PLUS,      IDC_DIE_PLUS,      IDC_SIZE_MULT_ON, IDC_COUNT_MULT_ON,
+      IDC_DIE_ADD_COL_ON, IDC_SIZE_COL_ON,   IDC_COUNT_COL_ON, IDC_ROLL_ADD_COL_ON};
+  EXPECT_EQ(ExchangeOrder(site().calls()), expected);
+}
+
+// The show-or-hide and enable-or-disable calls of one run of the column rules with the
+// default flags: size and count columns on, the rest off.
+std::vector<WindowCall> DefaultColumnCalls() {
+  std::vector<WindowCall> calls;
+  auto shown = [&](int first, int last, bool on) {
+    for (int id = first; id <= last; ++id) calls.push_back({Op::Show, id, on});
+  };
+  auto enabled = [&](std::initializer_list<int> ids, bool on) {
+    for (int id : ids) calls.push_back({Op::Enable, id, on});
+  };
+  shown(IDC_SIZE_MULT, IDC_SIZE_MULT, false);
+  enabled({IDC_SIZE_MULT_FRAME}, false);
+  shown(IDC_COUNT_MULT, IDC_COUNT_MULT, false);
+  enabled({IDC_COUNT_MULT_FRAME}, false);
+  shown(IDC_SIZE_FIRST, IDC_SIZE_LAST, true);
+  enabled({IDC_SIZE_FRAME, IDC_SIZE_CAPTION}, true);
+  shown(IDC_COUNT_FIRST, IDC_COUNT_LAST, true);
+  enabled({IDC_COUNT_FRAME, IDC_COUNT_CAPTION}, true);
+  // The per-roll column's rule runs before the per-die column's.
+  shown(IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST, false);
+  shown(IDC_ROLL_PLUS, IDC_ROLL_MINUS, false);
+  enabled({IDC_ROLL_ADD_FRAME, IDC_ROLL_ADD_CAPTION}, false);
+  shown(IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST, false);
+  shown(IDC_DIE_PLUS, IDC_DIE_PLUS, false);
+  shown(IDC_DIE_MINUS, IDC_DIE_MINUS, false);
+  enabled({IDC_DIE_ADD_FRAME, IDC_DIE_ADD_CAPTION}, false);
+  return calls;
+}
+
+std::vector<WindowCall> ShowAndEnableCalls(const std::vector<WindowCall>& calls) {
+  std::vector<WindowCall> kept;
+  for (const WindowCall& call : calls)
+    if (call.op == Op::Show || call.op == Op::Enable) kept.push_back(call);
+  return kept;
+}
+
+TEST_F(RollDlgTest, AColumnToggleShowsHidesAndEnablesInTheRulesOrder) {
+  const std::vector<WindowCall> expected = DefaultColumnCalls();
+  ASSERT_EQ(expected.size(), 52u + 10u);
+  for (int box : {IDC_SIZE_MULT_ON, IDC_COUNT_MULT_ON, IDC_SIZE_COL_ON, IDC_COUNT_COL_ON,
+                  IDC_DIE_ADD_COL_ON, IDC_ROLL_ADD_COL_ON}) {
+    SCOPED_TRACE(box);
+    // Twice: on and back off, so that the second run sees the default flags again.
+    site().Click(box);
+    site().RecordCalls(true);
+    site().Click(box);
+    EXPECT_EQ(ShowAndEnableCalls(site().calls()), expected);
+    site().RecordCalls(false);
+    site().ClearCalls();
+  }
+}
+
+// Where the panel under construction reads the clock: seeding is the only reader.
+MemorySite* g_recording_site = nullptr;
+int32_t NotingClock() {
+  static int32_t ticks = 0;
+  if (g_recording_site) g_recording_site->Note(-1);
+  return ++ticks;
+}
+
+TEST(RollDlgInit, PushesSetsIconsAppliesTheColumnsSeedsAndPushesInThatOrder) {
+  tk::RegisterIcon(&kTestIcon);
+  const dice::TimeSources old =
+      dice::SetTimeSources({NotingClock, [] { return uint16_t{7}; }, [] { return int64_t{1000}; }});
+  CRollDlg dlg;
+  MemorySite site(kRollDialog, dlg);
+  site.RecordCalls(true);
+  g_recording_site = &site;
+  dlg.Attach(site);
+  g_recording_site = nullptr;
+
+  // Each step as one word, runs of the same step as one.
+  std::vector<std::string> steps;
+  for (const WindowCall& call : site.calls()) {
+    std::string step = call.op == Op::Text || call.op == Op::Check ? "push"
+                       : call.op == Op::Icon
+                           ? (call.value == tk::ICON_BIG ? "big icon" : "small icon")
+                       : call.op == Op::Note ? "seed"
+                                             : "columns";
+    if (steps.empty() || steps.back() != step) steps.push_back(step);
+  }
+  // The column rules end with their own push; the last push follows the seeding.
+  const std::vector<std::string> expected = {"push", "big icon", "small icon", "columns",
+                                             "push", "seed",     "push"};
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(ShowAndEnableCalls(site.calls()), DefaultColumnCalls());
+  dlg.Detach();
+  dice::SetTimeSources(old);
+}
+
+// The handler that the routing table names for (event, id), or "" when no row does; "twice"
+// when two rows claim the pair.
+std::string RoutedTo(tk::Event event, int id) {
+  std::string found;
+  for (const tk::MessageEntry<CRollDlg>& row : CRollDlg::MessageMap()) {
+    if (row.event != event || id < row.first_id || id > row.last_id) continue;
+    if (!found.empty()) return "twice";
+    if (row.query == &CRollDlg::OnQueryDragIcon && !row.handler) found = "drag icon";
+    if (row.handler == &CRollDlg::OnPaint) found = "paint";
+    if (row.handler == &CRollDlg::OnRoll) found = "roll";
+    if (row.handler == &CRollDlg::OnClear) found = "clear";
+    if (row.handler == &CRollDlg::OnParamChange) found = "params";
+    if (row.handler == &CRollDlg::OnColumnToggle) found = "columns";
+    if (found.empty()) found = "?";
+  }
+  return found;
+}
+
+// Every control of the template, by what it is: the value and sign buttons and the writable
+// edits recompute the parameters, the check boxes apply the column rules, the roll and clear
+// buttons run their handlers, and frames, captions, the two text boxes and Exit run nothing.
+TEST(RoutingTable, RoutesEachControlByWhatItIs) {
+  for (const tk::ControlTemplate& row : kRollDialog.controls) {
+    if (row.id < 0) continue;
+    std::string clicked;
+    if (row.kind == tk::ControlKind::RadioButton) clicked = "params";
+    if (row.kind == tk::ControlKind::CheckBox) clicked = "columns";
+    if (row.id == IDC_ROLL) clicked = "roll";
+    if (row.id == IDC_CLEAR) clicked = "clear";
+    const bool writable = row.kind == tk::ControlKind::Edit && !(row.style & tk::kReadOnly);
+    EXPECT_EQ(RoutedTo(tk::Event::Clicked, row.id), clicked) << row.name;
+    EXPECT_EQ(RoutedTo(tk::Event::Changed, row.id), writable ? "params" : "") << row.name;
+    EXPECT_EQ(RoutedTo(tk::Event::Command, row.id), "") << row.name;
+  }
+  EXPECT_EQ(RoutedTo(tk::Event::Paint, 0), "paint");
+  EXPECT_EQ(RoutedTo(tk::Event::QueryDragIcon, 0), "drag icon");
 }
 
 }  // namespace

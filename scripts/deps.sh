@@ -3,17 +3,18 @@
 #   scripts/deps.sh            what building the two programs needs
 #   scripts/deps.sh test       ... and what the tests need
 #   scripts/deps.sh bench      ... and what the benchmarks need
-#   scripts/deps.sh windows    ... and what the Windows build and its tests under Wine need
+#   scripts/deps.sh windows    ... and what cross-building and testing the Windows programs need
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core)
 for group in "$@"; do
   case "$group" in
-    test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream groff-base
-                   xvfb xauth xdotool x11-utils) ;;
+    test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream
+                   appstream-compose lintian groff-base xvfb xauth xdotool x11-utils locales
+                   clang-format) ;;
     bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
-                      googletest wine wine64 fonts-wine nsis xvfb python3) ;;
+                      wine wine64 fonts-wine nsis zip libgtest-dev xvfb python3) ;;
     *) echo "deps.sh: unknown group '$group' (known: test, bench, windows)" >&2; exit 2 ;;
   esac
 done
@@ -24,10 +25,16 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ ${#missing[@]} -gt 0 ]; then
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The panel and window tests run once more under a German locale, which must be generated.
+if [[ " $* " == *" test "* ]] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+  echo "Generating the locale de_DE.UTF-8"
+  "${sudo[@]}" localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+fi

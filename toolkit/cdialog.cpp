@@ -5,8 +5,6 @@
 namespace tk {
 namespace {
 
-Platform* g_platform = nullptr;
-
 // The control with `id` in the exchange's dialog, or nullptr.
 Control* ControlOf(CDataExchange* pDX, int id) {
   CWnd* item = pDX->m_pDlgWnd->GetDlgItem(id);
@@ -14,13 +12,6 @@ Control* ControlOf(CDataExchange* pDX, int id) {
 }
 
 }  // namespace
-
-Platform* CurrentPlatform() {
-  return g_platform;
-}
-void SetCurrentPlatform(Platform* platform) {
-  g_platform = platform;
-}
 
 void DDX_Text(CDataExchange* pDX, int id, CString& value) {
   Control* c = ControlOf(pDX, id);
@@ -62,8 +53,8 @@ void DDX_Check(CDataExchange* pDX, int id, int& value) {
   }
 }
 
-CDialog::CDialog(const DialogTemplate& tmpl, CWnd* parent)
-    : template_(&tmpl), parent_(parent), groups_(DeriveRadioGroups(tmpl)) {}
+CDialog::CDialog(const DialogTemplate& tmpl, CWnd* /*parent*/)
+    : template_(&tmpl), groups_(DeriveRadioGroups(tmpl)) {}
 
 CDialog::~CDialog() = default;
 

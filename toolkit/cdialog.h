@@ -87,7 +87,6 @@ class CDialog : public CWnd {
 
  private:
   const DialogTemplate* template_;
-  CWnd* parent_;
   DialogSite* site_ = nullptr;
   std::vector<RadioGroup> groups_;
   std::vector<CWnd> items_;  // one handle per control, in template order

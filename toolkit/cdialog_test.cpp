@@ -52,8 +52,8 @@ class TestDlg : public tk::CDialog {
   int on = 0;
 
   std::string log;
-  int raises = 0;  // exchanges left that report an edit change and a click from inside
-  int end_in_init = 0;                 // nonzero: end the dialog with it during initialisation
+  int raises = 0;       // exchanges left that report an edit change and a click from inside
+  int end_in_init = 0;  // nonzero: end the dialog with it during initialisation
   std::vector<bool> exchanging_seen;
 
   // Pulls, notes the edit, caps it at two digits with "250" and pushes, as a limit check does.

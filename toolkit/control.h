@@ -16,8 +16,10 @@ class Control {
 
   // The control's whole text in panel form ("\r\r\n" line breaks); a button's caption.
   virtual CString Text() const = 0;
-  // Replaces the text. An edit reports the change as a user edit would; the layer drops
-  // reports raised while an exchange runs.
+  // Replaces the text. An edit (read-only and multi-line ones too) then reports one Changed
+  // event, as a user edit and the native controls do; no other kind reports anything. The
+  // realisations never hold a report back themselves: CDialog::Dispatch drops every report
+  // raised while an exchange runs, so a push stays silent and a SetText outside one is heard.
   virtual void SetText(const CString& text) = 0;
 
   // Check state of a radio button or check box; false for other kinds.

@@ -9,16 +9,16 @@ namespace {
 
 using tk::ControlKind;
 
-// A control of a hand-made template, by kind and whether it starts a group.
-struct Spec {
+// A row sketch: a control of a hand-made template, by kind and whether it starts a group.
+struct RowSketch {
   ControlKind kind;
   bool group;
 };
 
-std::vector<tk::ControlTemplate> Rows(const std::vector<Spec>& specs) {
+std::vector<tk::ControlTemplate> Rows(const std::vector<RowSketch>& sketches) {
   std::vector<tk::ControlTemplate> rows;
   int id = 100;
-  for (const Spec& s : specs)
+  for (const RowSketch& s : sketches)
     rows.push_back(
         {id++, "", s.kind, "x", {0, 0, 10, 10}, s.group ? uint32_t{tk::kGroup} : 0u, 0, 0});
   return rows;
@@ -53,7 +53,7 @@ constexpr ControlKind E = ControlKind::Edit;
 TEST(DeriveRadioGroups, FollowsTemplateOrderAndTheGroupStartFlag) {
   struct Case {
     const char* what;
-    std::vector<Spec> specs;
+    std::vector<RowSketch> sketches;
     const char* want;
   } cases[] = {
       {"empty template", {}, ""},
@@ -76,7 +76,7 @@ TEST(DeriveRadioGroups, FollowsTemplateOrderAndTheGroupStartFlag) {
        "0:0,1;3:3;"},
   };
   for (const Case& c : cases) {
-    const auto rows = Rows(c.specs);
+    const auto rows = Rows(c.sketches);
     EXPECT_EQ(Describe(tk::DeriveRadioGroups(Dialog(rows))), c.want) << c.what;
   }
 }

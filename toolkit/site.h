@@ -61,8 +61,9 @@ class Platform {
   virtual std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) = 0;
 };
 
-// The platform that DoModal uses; set once by the program's main routine (or a test).
+// The platform that DoModal uses, nullptr until set.
 Platform* CurrentPlatform();
+// Sets the platform that DoModal uses; once by the program's main routine (or by a test).
 void SetCurrentPlatform(Platform* platform);
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tk {
 
@@ -40,6 +41,6 @@ inline constexpr int ICON_SMALL = 0;
 inline constexpr int ICON_BIG = 1;
 
 // The line break inside panel texts.
-inline constexpr const char* kPanelBreak = "\r\r\n";
+inline constexpr std::string_view kPanelBreak = "\r\r\n";
 
 }  // namespace tk

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary directory and checks it:
-#   deb_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION
-# The control fields name the package, version, section and maintainer; every file lies under
-# usr/ and the files are exactly those of EXPECTED_FILES; a dynamically linked program brings
-# a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins; dpkg installs
-# and removes it cleanly.
+#   deb_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION HOMEPAGE
+# The control fields name the package, version, section, home page and maintainer; every file
+# lies under usr/ and the files are exactly those of EXPECTED_FILES; no program is fully static,
+# and each brings a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins;
+# lintian --pedantic finds no error and no warning; dpkg installs and removes it cleanly.
 set -euo pipefail
-cpack=$1 build=$2 expected=$3 version=$4
+cpack=$1 build=$2 expected=$3 version=$4 homepage=$5
 fail() { echo "deb_test: $*" >&2; exit 1; }
 
 command -v dpkg-deb >/dev/null || { echo "deb_test: dpkg-deb is not installed, skipping"; exit 77; }
 command -v dpkg-shlibdeps >/dev/null || { echo "deb_test: dpkg-shlibdeps (dpkg-dev) is not installed, skipping"; exit 77; }
+command -v lintian >/dev/null || { echo "deb_test: lintian is not installed, skipping"; exit 77; }
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -27,6 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
 [ "$(field Section)" = games ] || fail "Section is '$(field Section)'"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=$(field Depends)
@@ -41,24 +43,29 @@ awk '$1 !~ /^d/ && $2 != "root/root" {print}' "$tmp/contents" | grep . && fail "
 while read -r mode _ _ _ _ path; do
   case $mode:$path in
     d*) [ "$mode" = drwxr-xr-x ] || fail "$path has mode $mode" ;;
-    *:./usr/bin/*) [ "$mode" = -rwxr-xr-x ] || fail "$path has mode $mode" ;;
+    *:./usr/games/*) [ "$mode" = -rwxr-xr-x ] || fail "$path has mode $mode" ;;
     *) [ "$mode" = -rw-r--r-- ] || fail "$path has mode $mode" ;;
   esac
 done <"$tmp/contents"
 
 # Dependencies of the programs in the package.
 dpkg-deb -x "$deb" "$tmp/root"
-for program in "$tmp"/root/usr/bin/*; do
+for program in "$tmp"/root/usr/games/*; do
   [ -e "$program" ] || continue
-  if readelf -d "$program" | grep -q NEEDED; then
-    grep -qw libc6 <<<"$depends" || fail "$(basename "$program") is dynamic but Depends lacks libc6: $depends"
-  fi
+  readelf -d "$program" | grep -q NEEDED || fail "$(basename "$program") is fully static"
+  grep -qw libc6 <<<"$depends" || fail "$(basename "$program") is dynamic but Depends lacks libc6: $depends"
 done
-if [ -e "$tmp/root/usr/bin/pipdesk" ]; then
+if [ -e "$tmp/root/usr/games/pipdesk" ]; then
   for pkg in libqt6widgets6 qt6-qpa-plugins; do
     grep -qw "$pkg" <<<"$depends" || fail "Depends lacks $pkg: $depends"
   done
 fi
+# Debian's policy checker: the package is clean at its pedantic level.
+status=0
+lintian --pedantic --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || status=$?
+grep -E '^[EW]: ' "$tmp/lintian" && fail "lintian --pedantic finds the faults above"
+[ "$status" -eq 0 ] || { cat "$tmp/lintian" >&2; fail "lintian ended with status $status"; }
+
 # dpkg installs the package into a private root and removes it again without a trace.
 # (Dependencies and the icon and menu triggers belong to the real system and are not run.)
 root=$tmp/dpkg-root

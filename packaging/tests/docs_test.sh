@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the manual pages and dice.txt:
 #   docs_test.sh MAN_DIR DICE_TXT [PIPCAST]
-# Every page renders without a warning. With PIPCAST given, the usage screen that the program
+# Every page (section 1 for a plain install, 6 for the package) renders without a warning and
+# carries a date and its own section in its header. With PIPCAST given, the usage screen that the program
 # really writes stands in dice.txt line for line, and its two limit messages stand in dice.txt
 # and in pipcast.1, so the documents cannot drift from the program.
 set -euo pipefail
@@ -9,9 +10,12 @@ man_dir=$1 dice_txt=$2 pipcast=${3:-}
 fail() { echo "docs_test: $*" >&2; exit 1; }
 
 command -v groff >/dev/null || { echo "docs_test: groff is not installed, skipping"; exit 77; }
-for page in "$man_dir"/*.1; do
+for page in "$man_dir"/*.[16]; do
   warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "$(basename "$page") renders with warnings: $warnings"
+  section=${page##*.}
+  grep -qE "^\.TH [A-Z]+ $section \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" " "$page" ||
+    fail "$(basename "$page") has no date or a wrong section: $(grep '^\.TH' "$page")"
 done
 
 [ -n "$pipcast" ] || { echo "docs_test: no pipcast built, checked the pages only"; exit 0; }

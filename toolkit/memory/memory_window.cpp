@@ -23,6 +23,7 @@ MemoryControl::MemoryControl(MemorySite& site, const ControlTemplate& row)
 }
 
 void MemoryControl::SetText(const CString& text) {
+  site_->Record(WindowCall::Op::Text, row_->id, 0);
   text_ = text;
   caret_ = text_.size();
   ++text_writes_;
@@ -30,7 +31,18 @@ void MemoryControl::SetText(const CString& text) {
 }
 
 void MemoryControl::SetChecked(bool checked) {
+  site_->Record(WindowCall::Op::Check, row_->id, checked ? 1 : 0);
   if (HasCheckState(row_->kind)) checked_ = checked;
+}
+
+void MemoryControl::SetVisible(bool visible) {
+  site_->Record(WindowCall::Op::Show, row_->id, visible ? 1 : 0);
+  visible_ = visible;
+}
+
+void MemoryControl::SetEnabled(bool enabled) {
+  site_->Record(WindowCall::Op::Enable, row_->id, enabled ? 1 : 0);
+  enabled_ = enabled;
 }
 
 MemorySite::MemorySite(const DialogTemplate& tmpl, CDialog& dialog)
@@ -191,6 +203,7 @@ void MemorySite::EndModal(int code) {
 }
 
 void MemorySite::SetIcon(HICON icon, int which) {
+  Record(WindowCall::Op::Icon, 0, which);
   if (which == ICON_BIG) big_icon_ = icon;
   if (which == ICON_SMALL) small_icon_ = icon;
 }

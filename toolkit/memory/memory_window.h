@@ -15,6 +15,17 @@
 namespace tk::memory {
 
 class MemorySite;
+
+// One call the program made on the window, as the site records it once asked to:
+// {Op::Show, 1046, 0} hid control 1046. Icons record their ICON_BIG or ICON_SMALL as `value`
+// and id 0; a test may add its own Note rows (say, where the clock was read).
+struct WindowCall {
+  enum class Op { Text, Check, Show, Enable, Icon, Note };
+  Op op;
+  int id;
+  int value;
+  friend bool operator==(const WindowCall&, const WindowCall&) = default;
+};
 class MemoryPlatform;
 
 // One control as plain values.
@@ -29,9 +40,9 @@ class MemoryControl : public Control {
   bool Checked() const override { return checked_; }
   void SetChecked(bool checked) override;
   bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override { visible_ = visible; }
+  void SetVisible(bool visible) override;
   bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override { enabled_ = enabled; }
+  void SetEnabled(bool enabled) override;
 
   // Caret position in an edit (0 .. text size).
   size_t caret() const { return caret_; }
@@ -40,7 +51,6 @@ class MemoryControl : public Control {
 
  private:
   friend class MemorySite;
-  class MemoryPlatform;
   MemorySite* site_;
   const ControlTemplate* row_;
   CString text_;
@@ -108,6 +118,14 @@ class MemorySite : public DialogSite {
   // The client size the window reports (defaults to the template size at 1 px per unit).
   void SetClientSize(PixelSize size) { client_ = size; }
 
+  // Starts (true) or stops recording the program's calls on the controls and the icons.
+  void RecordCalls(bool on) { recording_ = on; }
+  // The calls recorded so far, in the order made.
+  const std::vector<WindowCall>& calls() const { return calls_; }
+  // Adds a row of the caller's own to the record (when recording).
+  void Note(int id) { Record(WindowCall::Op::Note, id, 0); }
+  void ClearCalls() { calls_.clear(); }
+
   // --- what the user saw ---
   const std::vector<ShownMessage>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
@@ -139,6 +157,9 @@ class MemorySite : public DialogSite {
   friend class MemoryControl;
   friend class MemoryPlatform;
   void Report(Event event, int id);
+  void Record(WindowCall::Op op, int id, int value) {
+    if (recording_) calls_.push_back({op, id, value});
+  }
   MemoryControl* Editable(int id);  // a usable edit that is not read-only, else nullptr
   MemoryControl* Usable(int id);    // shown and enabled in an open window, else nullptr
 
@@ -156,6 +177,8 @@ class MemorySite : public DialogSite {
   int end_code_ = 0;
   int erases_ = 0;
   int default_paints_ = 0;
+  bool recording_ = false;
+  std::vector<WindowCall> calls_;
   MemoryPlatform* platform_ = nullptr;  // forgets this site as its last_site when destroyed
 };
 

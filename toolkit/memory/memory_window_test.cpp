@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/control_contract_test_util.h"
 #include "toolkit/icon.h"
 
 namespace {
@@ -214,27 +215,21 @@ TEST_F(Actions, HiddenOrDisabledControlsIgnoreTheUser) {
   }
 }
 
-TEST_F(Actions, TheLayersOwnWritesReportOnlyAnEditsTextChange) {
+// What the program writes behaves as on the real controls: typing goes on after a text the
+// program wrote, only radio buttons and check boxes keep a check, and checking one radio button
+// leaves the rest of its group to the exchange (which clears them).
+TEST_F(Actions, ProgramWritesBehaveAsOnTheRealControls) {
   site.Item(kDigits).SetText("42");
-  site.Item(kPush).SetText("&Stop");
-  site.Item(kCheck).SetChecked(true);
-  site.Item(kX).SetChecked(true);
-  site.Item(kPush).SetChecked(true);  // a push button has no check state
+  site.TypeKey(kDigits, '7');
+  EXPECT_EQ(Text(kDigits), "427");
+  site.Item(kPush).SetChecked(true);
   site.Item(kLabel).SetChecked(true);
-  site.Item(kFree).SetVisible(false);
-  site.Item(kFree).SetEnabled(false);
-  EXPECT_EQ(dlg.log, "changed:8;");
-  EXPECT_EQ(Text(kDigits), "42");
-  EXPECT_EQ(site.Item(kDigits).caret(), 2u);
-  EXPECT_EQ(site.Item(kDigits).text_writes(), 1);
-  EXPECT_EQ(Text(kPush), "&Stop");
-  EXPECT_TRUE(Checked(kCheck));
-  EXPECT_TRUE(Checked(kX));
   EXPECT_FALSE(Checked(kPush));
   EXPECT_FALSE(Checked(kLabel));
-  // The layer's write of a radio button does not clear the rest of its group: a push does that.
+  site.Item(kX).SetChecked(true);
   site.Item(kY).SetChecked(true);
   EXPECT_TRUE(Checked(kX));
+  EXPECT_TRUE(Checked(kY));
 }
 
 TEST_F(Actions, WindowCommandsAndPaintingReachTheDialog) {
@@ -299,6 +294,15 @@ TEST_F(Actions, LookingUpAMissingControlIsReportedNotUndefined) {
   }
   EXPECT_THROW(site.At(std::size(kRows)), std::out_of_range);
   EXPECT_EQ(&site.At(0), &site.Item(kFrame));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ControlContract, MemoryRealisationKeepsIt) {
+  tk::memory::MemoryPlatform platform;
+  tk::testing::ExpectControlContract(platform);
 }
 
 }  // namespace

@@ -6,104 +6,20 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QRadioButton>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
-#include <QStyleOptionButton>
-#include <QStyleOptionSlider>
-#include <QStylePainter>
+#include <QSignalBlocker>
 #include <QTextDocument>
+#include <QValidator>
 
 #include <algorithm>
+#include <limits>
 
+#include "toolkit/qt/classic_paint.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {
 namespace {
-
-// One pixel of 3-D edge around `r`: `top_left` on the top and left sides, `bottom_right` on
-// the bottom and right ones. Solid fills keep the many edges of the panel cheap to paint.
-void DrawEdge(QPainter& painter, const QRect& r, const QColor& top_left,
-              const QColor& bottom_right) {
-  if (r.width() < 2 || r.height() < 2) return;
-  painter.fillRect(r.left(), r.top(), r.width() - 1, 1, top_left);
-  painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, top_left);
-  painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottom_right);
-  painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottom_right);
-}
-
-// A one-pixel outline of `r` in `color`.
-void DrawOutline(QPainter& painter, const QRect& r, const QColor& color) {
-  DrawEdge(painter, r, color, color);
-}
-
-// A two-pixel 3-D edge around `r`: raised (light top-left, shadowed bottom-right) or sunken
-// (the other way round).
-void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
-  const QColor light = colors.color(QPalette::Light), midlight = colors.color(QPalette::Midlight);
-  const QColor dark = colors.color(QPalette::Dark), shadow = colors.color(QPalette::Shadow);
-  const QRect inner = r.adjusted(1, 1, -1, -1);
-  if (sunken) {
-    DrawEdge(painter, r, dark, light);
-    DrawEdge(painter, inner, shadow, midlight);
-  } else {
-    DrawEdge(painter, r, light, shadow);
-    DrawEdge(painter, inner, midlight, dark);
-  }
-}
-
-// The face of a raised button in `r`, or one dark outline while it is held down.
-void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down) {
-  painter.fillRect(r, colors.color(QPalette::Button));
-  if (down)
-    DrawOutline(painter, r, colors.color(QPalette::Dark));
-  else
-    DrawPanel(painter, r, colors, /*sunken=*/false);
-}
-
-// A solid triangle centred in `r` pointing along `arrow` (up, down, left or right), one
-// pixel row per step: in a 14-pixel button, rows of 7, 5, 3 and 1 pixels.
-void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QColor& color) {
-  const int rows = std::max(2, std::min(r.width(), r.height()) / 4);
-  const bool vertical = arrow == Qt::UpArrow || arrow == Qt::DownArrow;
-  const bool toward_start = arrow == Qt::UpArrow || arrow == Qt::LeftArrow;
-  const QPoint centre = r.center();
-  for (int row = 0; row < rows; ++row) {
-    // Row 0 is the tip, one pixel; each row further is two pixels wider.
-    const int step = (toward_start ? row : rows - 1 - row) - rows / 2;
-    if (vertical)
-      painter.fillRect(centre.x() - row, centre.y() + step, 2 * row + 1, 1, color);
-    else
-      painter.fillRect(centre.x() + step, centre.y() - row, 1, 2 * row + 1, color);
-  }
-}
-
-// The desktop's style with a gap of 3 pixels between a check box and its caption, so that
-// "Enable" fits beside its box in a column's width.
-class NarrowCheckSpacing : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_CheckBoxLabelSpacing) return 3;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
-
-// One NarrowCheckSpacing per dialog window, kept as a child of `window`. (A style sheet
-// would do the same but route all of the box's painting through the slower style-sheet
-// style.)
-QStyle* NarrowCheckStyle(QWidget* window) {
-  static const QString kName = QStringLiteral("narrow-check-spacing");
-  if (auto* style = window->findChild<NarrowCheckSpacing*>(kName, Qt::FindDirectChildrenOnly))
-    return style;
-  auto* style = new NarrowCheckSpacing;
-  style->setObjectName(kName);
-  style->setParent(window);
-  return style;
-}
 
 // --- controls, one per kind of widget ---
 
@@ -112,14 +28,10 @@ class ButtonControl : public WidgetControl {
   ButtonControl(const ControlTemplate& row, QAbstractButton* button, ControlHost& host)
       : WidgetControl(row, button, host), button_(button) {}
   CString Text() const override { return ToCString(button_->text()); }
-  void SetText(const CString& text) override {
-    Quiet quiet(host());
-    button_->setText(ToQString(text));
-  }
+  void SetText(const CString& text) override { button_->setText(ToQString(text)); }
   bool Checked() const override { return button_->isCheckable() && button_->isChecked(); }
   void SetChecked(bool checked) override {
     if (!button_->isCheckable() || button_->isChecked() == checked) return;
-    Quiet quiet(host());
     QButtonGroup* group = button_->group();
     if (!checked && group && group->exclusive()) {
       // An exclusive group keeps one button down by itself; the program may still clear it.
@@ -141,9 +53,10 @@ class LineEditControl : public WidgetControl {
   LineEditControl(const ControlTemplate& row, QLineEdit* edit, ControlHost& host)
       : WidgetControl(row, edit, host), edit_(edit) {}
   CString Text() const override { return ToCString(edit_->text()); }
+  // QLineEdit::setText raises no textEdited, so the change is reported here.
   void SetText(const CString& text) override {
-    Quiet quiet(host());
     edit_->setText(ToQString(text));
+    host().Report(Event::Changed, Row().id);
   }
 
  private:
@@ -155,9 +68,14 @@ class TextBoxControl : public WidgetControl {
   TextBoxControl(const ControlTemplate& row, QPlainTextEdit* box, ControlHost& host)
       : WidgetControl(row, box, host), box_(box) {}
   CString Text() const override { return WidgetToPanel(box_->toPlainText()); }
+  // setPlainText raises textChanged, which a writable box reports; blocked here so that every
+  // box, read-only or not, reports exactly once.
   void SetText(const CString& text) override {
-    Quiet quiet(host());
-    box_->setPlainText(PanelToWidget(text));
+    {
+      const QSignalBlocker blocker(box_);
+      box_->setPlainText(PanelToWidget(text));
+    }
+    host().Report(Event::Changed, Row().id);
   }
 
  private:
@@ -206,11 +124,32 @@ class TextBox : public QPlainTextEdit {
   bool keeps_return_;
 };
 
-// Reports a click of `button` under `id` unless the program itself is changing a control.
+// The characters a single-line edit holds, as many as a Qt line edit holds by default.
+constexpr int kEditHolds = 32767;
+
+// Refuses an edit's change, typed or pasted, that would leave more than `holds` characters
+// or, in a number edit, anything but digits; the edit then keeps the text it had.
+class EditValidator : public QValidator {
+ public:
+  EditValidator(int holds, bool digits_only, QObject* parent)
+      : QValidator(parent), holds_(holds), digits_only_(digits_only) {}
+  State validate(QString& text, int&) const override {
+    if (text.size() > holds_) return Invalid;
+    if (digits_only_ &&
+        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+      return Invalid;
+    return Acceptable;
+  }
+
+ private:
+  int holds_;
+  bool digits_only_;
+};
+
+// Reports a click of `button` under `id`; setChecked and setText raise no clicked signal.
 void ReportClicks(QAbstractButton* button, int id, ControlHost& host) {
-  QObject::connect(button, &QAbstractButton::clicked, button, [&host, id] {
-    if (host.quiet == 0) host.Report(Event::Clicked, id);
-  });
+  QObject::connect(button, &QAbstractButton::clicked, button,
+                   [&host, id] { host.Report(Event::Clicked, id); });
 }
 
 // --- one builder per kind of control ---
@@ -235,7 +174,7 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, QWid
   if (row.style & kPushLike) {
     QPushButton* push = (row.ex_style & (kExClientEdge | kExDlgModalFrame))
                             ? new FramedButton(caption, parent)
-                            : new QPushButton(caption, parent);
+                            : new ChoiceButton(caption, parent);
     push->setCheckable(true);
     push->setAutoDefault(false);
     button = push;
@@ -286,30 +225,26 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
     box->setTabChangesFocus(true);
     box->document()->setDocumentMargin(1);
     if (s & kReadOnly) {
-      // A read-only edit sits on the dialog's surface; the text can still be selected and
-      // scrolled from the keyboard.
-      QPalette palette = box->palette();
-      palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-      box->setPalette(palette);
+      // A read-only edit sits on the dialog's surface, in whatever palette the window takes
+      // later too; the text can still be selected and scrolled from the keyboard.
+      box->viewport()->setBackgroundRole(QPalette::Window);
       box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     } else {
-      QObject::connect(box, &QPlainTextEdit::textChanged, box, [&host, id] {
-        if (host.quiet == 0) host.Report(Event::Changed, id);
-      });
+      QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                       [&host, id] { host.Report(Event::Changed, id); });
     }
     return std::make_unique<TextBoxControl>(row, box, host);
   }
   auto* edit = new QLineEdit(parent);
   edit->setFrame((s & kBorder) != 0);
   edit->setReadOnly((s & kReadOnly) != 0);
-  if (s & kNumber) {
-    // Typed and pasted input alike: a change that would leave anything but digits is refused.
-    edit->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-  }
-  QObject::connect(edit, &QLineEdit::textEdited, edit, [&host, id] {
-    if (host.quiet == 0) host.Report(Event::Changed, id);
-  });
+  // The edit holds kEditHolds characters. Qt's own length limit would cut a longer paste
+  // short without a word ("0000…7" would lose its 7), so the widget takes any length and the
+  // validator refuses a change that does not fit whole, typed or pasted.
+  edit->setMaxLength(std::numeric_limits<int>::max());
+  edit->setValidator(new EditValidator(kEditHolds, (s & kNumber) != 0, edit));
+  QObject::connect(edit, &QLineEdit::textEdited, edit,
+                   [&host, id] { host.Report(Event::Changed, id); });
   return std::make_unique<LineEditControl>(row, edit, host);
 }
 
@@ -332,7 +267,6 @@ bool WidgetControl::Visible() const {
 }
 
 void WidgetControl::SetVisible(bool visible) {
-  Quiet quiet(*host_);
   widget_->setVisible(visible);
 }
 
@@ -341,76 +275,7 @@ bool WidgetControl::Enabled() const {
 }
 
 void WidgetControl::SetEnabled(bool enabled) {
-  Quiet quiet(*host_);
   widget_->setEnabled(enabled);
-}
-
-void FramedButton::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
-  QStyleOptionButton option;
-  initStyleOption(&option);
-  const QRect outer = rect();
-  option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
-  painter.drawControl(QStyle::CE_PushButton, option);
-  // Outside a raised edge, inside it a sunken one.
-  DrawPanel(painter, outer, palette(), /*sunken=*/false);
-  DrawPanel(painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
-}
-
-void ClassicScrollBar::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  QStyleOptionSlider option;
-  initStyleOption(&option);
-  const QPalette& colors = palette();
-  const auto part_rect = [&](QStyle::SubControl part) {
-    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
-  };
-  const auto held = [&](QStyle::SubControl part) {
-    return (option.activeSubControls & part) && (option.state & QStyle::State_Sunken);
-  };
-  painter.fillRect(rect(), colors.color(QPalette::Midlight));
-  const bool scrollable = isEnabled() && option.maximum > option.minimum;
-  const QColor arrow_color = colors.color(scrollable ? QPalette::ButtonText : QPalette::Dark);
-  const bool vertical = orientation() == Qt::Vertical;
-  const struct {
-    QStyle::SubControl part;
-    Qt::ArrowType arrow;
-  } arrows[] = {
-      {QStyle::SC_ScrollBarSubLine, vertical ? Qt::UpArrow : Qt::LeftArrow},
-      {QStyle::SC_ScrollBarAddLine, vertical ? Qt::DownArrow : Qt::RightArrow},
-  };
-  for (const auto& [part, arrow] : arrows) {
-    const QRect button = part_rect(part);
-    if (button.isEmpty()) continue;
-    const bool down = scrollable && held(part);
-    DrawRaisedFace(painter, button, colors, down);
-    DrawArrow(painter, down ? button.translated(1, 1) : button, arrow, arrow_color);
-  }
-  if (scrollable) DrawRaisedFace(painter, part_rect(QStyle::SC_ScrollBarSlider), colors, false);
-}
-
-void FrameBox::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QFontMetrics metrics(font());
-  const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
-  // An etched line: a dark outline with a light one a pixel further in and down.
-  DrawOutline(painter, frame.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
-  DrawOutline(painter, frame.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
-  const QString caption = title();
-  if (caption.isEmpty()) return;
-  // A left or right caption stands one character in from the corner; a centred one may use
-  // all the width between the frame's sides.
-  const int gap = metrics.averageCharWidth() / 2;
-  const bool centred = (alignment() & Qt::AlignHCenter) != 0;
-  const int margin = centred ? gap + 1 : metrics.averageCharWidth();
-  const int text_width = std::min(metrics.horizontalAdvance(caption), width() - 2 * margin);
-  const int left = centred                          ? (width() - text_width) / 2
-                   : (alignment() & Qt::AlignRight) ? width() - margin - text_width
-                                                    : margin;
-  const QRect text(left, 0, text_width, metrics.height());
-  painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().brush(QPalette::Window));
-  style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        palette(), isEnabled(), caption, QPalette::WindowText);
 }
 
 std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t index,

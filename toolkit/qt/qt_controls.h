@@ -1,11 +1,8 @@
 // The controls of a dialog realised as Qt widgets, one builder per kind of control, each
-// building its widget from one template row. The widgets report only what a person does
-// (clicks, typing); values set by the program raise no report.
+// building its widget from one template row. The widgets report what a person does (clicks,
+// typing) and, as Control::SetText promises, a text set into an edit.
 #pragma once
 
-#include <QGroupBox>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QWidget>
 #include <memory>
 
@@ -22,14 +19,12 @@ class QPlainTextEdit;
 
 namespace tk::qt {
 
-// Where the widgets' user events go. While `quiet` is above 0 the program itself is changing
-// a control, and nothing is reported.
+// Where the widgets' events go: what a person does and the change reports of Control::SetText.
 class ControlHost {
  public:
   virtual ~ControlHost() = default;
-  // Hands a user event on to the dialog.
+  // Hands an event on to the dialog.
   virtual void Report(Event event, int id) = 0;
-  int quiet = 0;
 };
 
 // A control realised by one widget. Visible and Enabled are the control's own flags: a child
@@ -53,58 +48,12 @@ class WidgetControl : public Control {
   QWidget* widget() const { return widget_; }
 
  protected:
-  // Holds the host's reports back while the program changes the widget.
-  class Quiet {
-   public:
-    explicit Quiet(ControlHost& host) : host_(host) { ++host_.quiet; }
-    ~Quiet() { --host_.quiet; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-   private:
-    ControlHost& host_;
-  };
   ControlHost& host() const { return *host_; }
 
  private:
   const ControlTemplate* row_;
   QWidget* widget_;
   ControlHost* host_;
-};
-
-// A push-like radio button with a double border, an outer raised and an inner sunken edge,
-// around its face; it stays down while selected.
-class FramedButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
-  // Pixels of border on each side: two for each edge.
-  static constexpr int kBorder = 4;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A group box drawn as a frame whose top edge runs through the middle of its caption, the
-// caption cut into the line at the left, centred or (by the style's default) at the left.
-// Other controls lie over it as its siblings, so it holds no layout of its own.
-class FrameBox : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-};
-
-// A scroll bar in the panel's 3-D look: raised arrow buttons and thumb over a light trough,
-// the arrows greyed and no thumb while there is nothing to scroll. Painted with solid fills
-// only, which stay on the painting thread (long antialiased lines would start helper
-// threads on the first paint and slow the window's start-up).
-class ClassicScrollBar : public QScrollBar {
- public:
-  using QScrollBar::QScrollBar;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 // Builds the widget for `row` as a child of `parent` at the pixel rectangle that `base` gives,

@@ -1,5 +1,6 @@
 #include "toolkit/qt/qt_site.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
@@ -130,7 +131,7 @@ QIcon QtSite::window_icon() const {
 }
 
 void QtSite::Report(Event event, int id) {
-  if (ended_ || quiet > 0) return;
+  if (ended_) return;
   dialog_->Dispatch(event, id);
 }
 

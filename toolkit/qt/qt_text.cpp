@@ -47,7 +47,7 @@ CString ToCString(const QString& text) {
 
 QString PanelToWidget(std::string_view panel) {
   QString shown = ToQString(panel);
-  shown.replace(QStringLiteral("\r\r\n"), QStringLiteral("\n"));
+  shown.replace(ToQString(kPanelBreak), QStringLiteral("\n"));
   return shown;
 }
 

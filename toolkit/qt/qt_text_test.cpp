@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
-
 namespace tk::qt {
 namespace {
 
@@ -28,41 +25,6 @@ TEST(WithoutMnemonic, DropsSingleMarksAndKeepsDoubledOnes) {
   };
   for (const auto& [caption, plain] : cases)
     EXPECT_EQ(WithoutMnemonic(caption), QString::fromUtf8(plain)) << caption;
-}
-
-TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
-  const DialogTemplate& tmpl = dlg::kRollDialog;
-  auto name_of = [&](int id) {
-    return AccessibleNameOf(tmpl, static_cast<size_t>(IndexOfId(tmpl, id)));
-  };
-  const std::pair<int, const char*> cases[] = {
-      {dlg::IDC_ROLL, "Roll 'em"},
-      {dlg::IDCANCEL, "Exit"},
-      {dlg::IDC_CLEAR, "Clear"},
-      {dlg::IDC_SIZE_FIRST + 11, "100"},
-      {dlg::IDC_DIE_MINUS, "-"},
-      {dlg::IDC_SIZE_COL_ON, "Enable"},
-      {dlg::IDC_SIZE_FRAME, "Size:"},
-      {dlg::IDC_ROLL_ADD_CAPTION, "each roll"},
-      // Controls without a caption take the words of their frame.
-      {dlg::IDC_SIZE_MULT, "Multiply die size"},
-      {dlg::IDC_COUNT_MULT, "Multiply number of dice"},
-      {dlg::IDC_PARAMS, "Your Parameters"},
-      {dlg::IDC_RESULTS, "Results"},
-      // The check boxes stand just right of their frames.
-      {dlg::IDC_SIZE_MULT_ON, "Multiply die size"},
-      {dlg::IDC_COUNT_MULT_ON, "Multiply number of dice"},
-  };
-  for (const auto& [id, name] : cases) EXPECT_EQ(name_of(id), QString::fromUtf8(name)) << id;
-
-  // The caption written downwards reads as one word.
-  EXPECT_EQ(AccessibleNameOf(tmpl, tmpl.controls.size() - 1), QStringLiteral("Enable"));
-}
-
-TEST(AccessibleNameOf, EveryControlOfThePanelHasOne) {
-  const DialogTemplate& tmpl = dlg::kRollDialog;
-  for (size_t i = 0; i < tmpl.controls.size(); ++i)
-    EXPECT_FALSE(AccessibleNameOf(tmpl, i).isEmpty()) << "template row " << i;
 }
 
 }  // namespace

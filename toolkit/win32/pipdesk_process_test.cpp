@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "toolkit/win32/win32_process.h"
 
 #ifndef NOMINMAX
@@ -31,12 +31,12 @@ TEST(PipdeskProcess, OpensItsWindowAndEndsWithStatus0OnEscOrClose) {
   };
   for (const Case& c : cases) {
     Started run = tk::win32::StartAndFindWindow(PIPDESK_EXE, c.arguments,
-                                                std::string(dlg::kDialogCaption), 20000);
+                                                std::string(res::kDialogCaption), 20000);
     ASSERT_NE(run.process, nullptr) << c.what;
     ASSERT_NE(run.window, nullptr) << c.what;
     HWND window = static_cast<HWND>(run.window);
     char params[128] = {};
-    GetDlgItemTextA(window, dlg::IDC_PARAMS, params, sizeof params);
+    GetDlgItemTextA(window, res::IDC_PARAMS, params, sizeof params);
     EXPECT_STREQ(params, "roll 1  6-sided dice \r\r\n     +0/die      +0/roll ") << c.what;
     PostMessageA(window, c.message, c.wparam, 0);
     EXPECT_EQ(tk::win32::WaitForExit(run, 20000), 0) << c.what;

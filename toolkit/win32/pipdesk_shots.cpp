@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "toolkit/win32/win32_process.h"
 
 #ifndef NOMINMAX
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   tk::win32::Started run =
-      tk::win32::StartAndFindWindow(argv[1], "", std::string(dlg::kDialogCaption), 20000);
+      tk::win32::StartAndFindWindow(argv[1], "", std::string(res::kDialogCaption), 20000);
   if (!run.window) {
     std::fprintf(stderr, "pipdesk_shots: pipdesk opened no window\n");
     tk::win32::WaitForExit(run, 0);
@@ -70,11 +70,11 @@ int main(int argc, char** argv) {
   Sleep(500);
   const std::string dir = tk::win32::WindowsPath(argv[2]);
   bool ok = Capture(window, dir + "\\pipdesk_wine_startup.bmp");
-  Click(window, dlg::IDC_SIZE_FIRST + 8);   // 20-sided
-  Click(window, dlg::IDC_COUNT_FIRST + 4);  // five dice
-  Click(window, dlg::IDC_DIE_ADD_COL_ON);
-  Click(window, dlg::IDC_DIE_ADD_FIRST + 2);
-  Click(window, dlg::IDC_ROLL);
+  Click(window, res::IDC_SIZE_FIRST + 8);   // 20-sided
+  Click(window, res::IDC_COUNT_FIRST + 4);  // five dice
+  Click(window, res::IDC_DIE_ADD_COL_ON);
+  Click(window, res::IDC_DIE_ADD_FIRST + 2);
+  Click(window, res::IDC_ROLL);
   Sleep(500);
   ok &= Capture(window, dir + "\\pipdesk_wine_rolled.bmp");
   PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
 #include "engine/engine.h"
-#include "panel/panel_test_support.h"
+#include "panel/panel_test_util.h"
+#include "panel/resource.h"
 #include "panel/roll_dlg.h"
+#include "panel/roll_template.h"
 #include "toolkit/icon.h"
 
 #ifndef NOMINMAX
@@ -84,7 +84,7 @@ class Win32Panel {
  public:
   Win32Panel() {
     dlg_ = std::make_unique<CRollDlg>(nullptr);
-    auto site = platform_.CreateSite(dlg::kRollDialog, *dlg_);
+    auto site = platform_.CreateSite(res::kRollDialog, *dlg_);
     site_.reset(static_cast<tk::win32::Win32Site*>(site.release()));
     if (!site_) return;
     dlg_->Attach(*site_);
@@ -131,7 +131,7 @@ class Win32Panel {
 
   // Every control's text, check state, visibility and enabled state agree with the reference.
   void ExpectSameAsReference(const char* when) {
-    for (size_t i = 0; i < dlg::kRollControls.size(); ++i) {
+    for (size_t i = 0; i < res::kRollControls.size(); ++i) {
       const tk::Control& real = site_->At(i);
       const tk::Control& mem = reference_.site().At(i);
       const std::string where = std::string(when) + ": control #" + std::to_string(i + 1) + " (" +
@@ -165,7 +165,7 @@ TEST(Win32Panel, StartsWithEveryControlAsThePanelLeftIt) {
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
   EXPECT_TRUE(IsWindowVisible(panel.window()));
-  EXPECT_EQ(TextOf(panel.window()), std::string(dlg::kDialogCaption));
+  EXPECT_EQ(TextOf(panel.window()), std::string(res::kDialogCaption));
   panel.ExpectSameAsReference("start-up");
   // The template's font is there, and the window is 254 x 210 dialog units of it.
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(panel.window(), WM_GETFONT, 0, 0));
@@ -183,7 +183,7 @@ TEST(Win32Panel, StartsWithEveryControlAsThePanelLeftIt) {
   EXPECT_EQ(client.right, units.right);
   EXPECT_EQ(client.bottom, units.bottom);
   // The parameters line reaches the edit with its "\r\r\n" as it is.
-  EXPECT_EQ(TextOf(panel.Item(dlg::IDC_PARAMS)),
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_PARAMS)),
             "roll 1  6-sided dice \r\r\n     +0/die      +0/roll ");
 }
 
@@ -195,18 +195,18 @@ TEST(Win32Panel, ControlsAreTheSystemsButtonsEditsAndStatics) {
     DWORD style_mask, style;
   };
   const Case cases[] = {
-      {dlg::IDC_SIZE_FIRST, "Button", BS_TYPEMASK | BS_PUSHLIKE, BS_AUTORADIOBUTTON | BS_PUSHLIKE},
-      {dlg::IDC_ROLL_MINUS, "Button", BS_TYPEMASK | BS_PUSHLIKE, BS_AUTORADIOBUTTON | BS_PUSHLIKE},
-      {dlg::IDC_SIZE_COL_ON, "Button", BS_TYPEMASK | BS_LEFTTEXT, BS_AUTOCHECKBOX | BS_LEFTTEXT},
-      {dlg::IDC_SIZE_MULT_ON, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
+      {res::IDC_SIZE_FIRST, "Button", BS_TYPEMASK | BS_PUSHLIKE, BS_AUTORADIOBUTTON | BS_PUSHLIKE},
+      {res::IDC_ROLL_MINUS, "Button", BS_TYPEMASK | BS_PUSHLIKE, BS_AUTORADIOBUTTON | BS_PUSHLIKE},
+      {res::IDC_SIZE_COL_ON, "Button", BS_TYPEMASK | BS_LEFTTEXT, BS_AUTOCHECKBOX | BS_LEFTTEXT},
+      {res::IDC_SIZE_MULT_ON, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
       // The dialog manager moves the default-button look to whichever push button has the focus.
-      {dlg::IDC_ROLL, "Button", BS_TYPEMASK & ~BS_DEFPUSHBUTTON, BS_PUSHBUTTON},
-      {dlg::IDC_SIZE_FRAME, "Button", BS_TYPEMASK, BS_GROUPBOX},
-      {dlg::IDC_SIZE_MULT, "Edit", ES_NUMBER | ES_MULTILINE | ES_AUTOHSCROLL,
+      {res::IDC_ROLL, "Button", BS_TYPEMASK & ~BS_DEFPUSHBUTTON, BS_PUSHBUTTON},
+      {res::IDC_SIZE_FRAME, "Button", BS_TYPEMASK, BS_GROUPBOX},
+      {res::IDC_SIZE_MULT, "Edit", ES_NUMBER | ES_MULTILINE | ES_AUTOHSCROLL,
        ES_NUMBER | ES_AUTOHSCROLL},
-      {dlg::IDC_RESULTS, "Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL,
+      {res::IDC_RESULTS, "Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL,
        ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL},
-      {dlg::IDC_SIZE_CAPTION, "Static", SS_TYPEMASK, SS_LEFT},
+      {res::IDC_SIZE_CAPTION, "Static", SS_TYPEMASK, SS_LEFT},
   };
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
@@ -222,21 +222,21 @@ TEST(Win32Panel, ControlsAreTheSystemsButtonsEditsAndStatics) {
 TEST(Win32Panel, ClicksReachThePanelAndTheResultsComeBack) {
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
-  panel.Click(dlg::IDC_SIZE_FIRST + 8);    // "20"
-  panel.Click(dlg::IDC_COUNT_FIRST + 11);  // "20" dice: more than one line of results
-  panel.Click(dlg::IDC_ROLL_ADD_COL_ON);
-  panel.Click(dlg::IDC_ROLL_MINUS);
+  panel.Click(res::IDC_SIZE_FIRST + 8);    // "20"
+  panel.Click(res::IDC_COUNT_FIRST + 11);  // "20" dice: more than one line of results
+  panel.Click(res::IDC_ROLL_ADD_COL_ON);
+  panel.Click(res::IDC_ROLL_MINUS);
   panel.ExpectSameAsReference("after the clicks");
-  EXPECT_NE(TextOf(panel.Item(dlg::IDC_PARAMS)).find("20-sided"), std::string::npos);
+  EXPECT_NE(TextOf(panel.Item(res::IDC_PARAMS)).find("20-sided"), std::string::npos);
 
   // The same seed before each roll: the same dice on both panels.
   dice::srand(4711);
-  SendMessageA(panel.Item(dlg::IDC_ROLL), BM_CLICK, 0, 0);
+  SendMessageA(panel.Item(res::IDC_ROLL), BM_CLICK, 0, 0);
   Pump();
   dice::srand(4711);
-  panel.reference().site().Click(dlg::IDC_ROLL);
+  panel.reference().site().Click(res::IDC_ROLL);
   panel.ExpectSameAsReference("after Roll 'em");
-  const std::string results = TextOf(panel.Item(dlg::IDC_RESULTS));
+  const std::string results = TextOf(panel.Item(res::IDC_RESULTS));
   EXPECT_NE(results.find("\r\r\n"), std::string::npos);
   EXPECT_TRUE(panel_test::ParseResults(results).well_formed) << results;
 }
@@ -244,39 +244,39 @@ TEST(Win32Panel, ClicksReachThePanelAndTheResultsComeBack) {
 TEST(Win32Panel, TypingPast250ShowsOneBoxAndLeaves250) {
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
-  panel.Click(dlg::IDC_SIZE_MULT_ON);
-  panel.Empty(dlg::IDC_SIZE_MULT);
+  panel.Click(res::IDC_SIZE_MULT_ON);
+  panel.Empty(res::IDC_SIZE_MULT);
   BoxCatcher catcher;
-  panel.Type(dlg::IDC_SIZE_MULT, "3x0-0");  // the edit refuses the letter and the sign
+  panel.Type(res::IDC_SIZE_MULT, "3x0-0");  // the edit refuses the letter and the sign
   ASSERT_EQ(catcher.boxes().size(), 1u);
   ASSERT_EQ(panel.reference().site().messages().size(), 1u);
   EXPECT_EQ(catcher.boxes()[0].owner, panel.window());
   EXPECT_EQ(catcher.boxes()[0].text, panel.reference().site().messages()[0].text);
   EXPECT_EQ(catcher.boxes()[0].caption, "Oh Oh");
-  EXPECT_EQ(TextOf(panel.Item(dlg::IDC_SIZE_MULT)), "250");
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_SIZE_MULT)), "250");
   panel.ExpectSameAsReference("after typing 300");
 }
 
 TEST(Win32Panel, ClearRestoresTheStartUpState) {
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
-  panel.Click(dlg::IDC_COUNT_MULT_ON);
-  panel.Type(dlg::IDC_COUNT_MULT, "7");
-  panel.Click(dlg::IDC_DIE_ADD_COL_ON);
-  panel.Click(dlg::IDC_DIE_ADD_FIRST + 4);
-  panel.Click(dlg::IDC_ROLL);
+  panel.Click(res::IDC_COUNT_MULT_ON);
+  panel.Type(res::IDC_COUNT_MULT, "7");
+  panel.Click(res::IDC_DIE_ADD_COL_ON);
+  panel.Click(res::IDC_DIE_ADD_FIRST + 4);
+  panel.Click(res::IDC_ROLL);
   BoxCatcher catcher;
-  panel.Click(dlg::IDC_CLEAR);
+  panel.Click(res::IDC_CLEAR);
   EXPECT_TRUE(catcher.boxes().empty());
   panel.ExpectSameAsReference("after Clear");
-  EXPECT_EQ(TextOf(panel.Item(dlg::IDC_COUNT_MULT)), "1");
-  EXPECT_EQ(TextOf(panel.Item(dlg::IDC_RESULTS)), "");
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_COUNT_MULT)), "1");
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_RESULTS)), "");
 }
 
 TEST(Win32Panel, WindowCarriesTheProgramsIconBigAndSmall) {
   Win32Panel panel;
   ASSERT_NE(panel.window(), nullptr);
-  const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(dlg::IDR_MAINFRAME));
+  const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(res::IDR_MAINFRAME));
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(panel.window(), WM_GETICON, ICON_BIG, 0)), icon);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(panel.window(), WM_GETICON, ICON_SMALL, 0)), icon);
@@ -318,13 +318,13 @@ TEST(Win32Panel, EscCloseAndExitEndTheRunWithCancel) {
   const Case cases[] = {
       {"Esc",
        [](Win32Panel& p) {
-         SetFocus(p.Item(dlg::IDC_ROLL));
-         PostMessageA(p.Item(dlg::IDC_ROLL), WM_KEYDOWN, VK_ESCAPE, 0);
+         SetFocus(p.Item(res::IDC_ROLL));
+         PostMessageA(p.Item(res::IDC_ROLL), WM_KEYDOWN, VK_ESCAPE, 0);
        }},
       {"Esc in the results box, which wants every key",
        [](Win32Panel& p) {
-         SetFocus(p.Item(dlg::IDC_RESULTS));
-         PostMessageA(p.Item(dlg::IDC_RESULTS), WM_KEYDOWN, VK_ESCAPE, 0);
+         SetFocus(p.Item(res::IDC_RESULTS));
+         PostMessageA(p.Item(res::IDC_RESULTS), WM_KEYDOWN, VK_ESCAPE, 0);
        }},
       {"close", [](Win32Panel& p) { PostMessageA(p.window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
       {"Exit", [](Win32Panel& p) { PostMessageA(p.Item(IDCANCEL), BM_CLICK, 0, 0); }},

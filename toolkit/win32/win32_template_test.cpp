@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "dialog/resource.h"
-#include "dialog/roll_template.h"
+#include "panel/resource.h"
+#include "panel/roll_template.h"
 #include "toolkit/template.h"
 
 #ifndef NOMINMAX
@@ -130,13 +130,13 @@ std::string ExpectedClass(tk::ControlKind kind) {
 TEST(Win32Template, CompiledDialogAgreesWithTheTableForEveryControl) {
   HINSTANCE self = GetModuleHandleA(nullptr);
   HRSRC found = FindResourceExA(self, MAKEINTRESOURCEA(5) /* RT_DIALOG */,
-                                MAKEINTRESOURCEA(dlg::IDD_ROLL_DIALOG),
+                                MAKEINTRESOURCEA(res::IDD_ROLL_DIALOG),
                                 MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
   ASSERT_NE(found, nullptr) << "no neutral-language dialog 102";
   const auto* data = static_cast<const unsigned char*>(LockResource(LoadResource(self, found)));
   TemplateReader r(data, SizeofResource(self, found));
 
-  const tk::DialogTemplate& tmpl = dlg::kRollDialog;
+  const tk::DialogTemplate& tmpl = res::kRollDialog;
   EXPECT_EQ(r.Word(), 1);       // version
   EXPECT_EQ(r.Word(), 0xFFFF);  // the extended form
   EXPECT_EQ(r.Dword(), 0u);     // help id
@@ -178,7 +178,7 @@ TEST(Win32Template, IconGroupHoldsA32AndA16PixelImage) {
   HINSTANCE self = GetModuleHandleA(nullptr);
   for (int size : {32, 16}) {
     HICON icon = static_cast<HICON>(
-        LoadImageA(self, MAKEINTRESOURCEA(dlg::IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
+        LoadImageA(self, MAKEINTRESOURCEA(res::IDR_MAINFRAME), IMAGE_ICON, size, size, 0));
     ASSERT_NE(icon, nullptr) << size;
     ICONINFO info{};
     ASSERT_TRUE(GetIconInfo(icon, &info));

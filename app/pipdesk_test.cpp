@@ -1,0 +1,288 @@
+// pipdesk as a person uses it: the real panel in its Qt window, worked with mouse clicks and
+// keystrokes on the widgets themselves.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "app/icon.h"
+#include "app/roll_app.h"
+#include "engine/engine.h"
+#include "panel/resource.h"
+#include "panel/roll_dlg.h"
+#include "toolkit/icon.h"
+#include "toolkit/qt/qt_site.h"
+#include "toolkit/qt/qt_test_util.h"
+
+namespace {
+
+using namespace res;
+using tk::qt::QtSite;
+using tk::qt::testing::Activate;
+using tk::qt::testing::BoxWatcher;
+using tk::qt::testing::RunWith;
+
+const QString kDefaultLine = QStringLiteral("roll 1  6-sided dice \n     +0/die      +0/roll ");
+const QString kSizeLimit = QStringLiteral(
+    "Dice Multiplier must be between 1 and 250\n"
+    "Remember you can use a larger base die size to increase the range.");
+
+// The icon is the program's resource, registered before any panel is made (as main does).
+struct IconRegistered {
+  IconRegistered() { tk::RegisterIcon(&kMainframeIcon); }
+};
+
+class Pipdesk : public ::testing::Test {
+ protected:
+  void SetUp() override { tk::SetCurrentPlatform(&platform_); }
+  void TearDown() override { tk::SetCurrentPlatform(nullptr); }
+
+  // Runs the panel modally while `script` works it; returns DoModal's end code.
+  int Run(std::function<void(QtSite&)> script) {
+    return RunWith(dlg_, std::move(script), [this] { return dlg_.DoModal(); });
+  }
+
+  IconRegistered icon_;
+  tk::qt::QtPlatform platform_;
+  CRollDlg dlg_;
+};
+
+template <class W>
+W* As(QtSite& site, int id) {
+  return qobject_cast<W*>(site.Widget(id));
+}
+
+void Click(QtSite& site, int id) {
+  QTest::mouseClick(site.Widget(id), Qt::LeftButton);
+}
+
+QString Line(QtSite& site) {
+  return As<QPlainTextEdit>(site, IDC_PARAMS)->toPlainText();
+}
+
+bool AllShown(QtSite& site, int first, int last) {
+  for (int id = first; id <= last; ++id)
+    if (!site.Widget(id)->isVisible()) return false;
+  return true;
+}
+
+bool NoneShown(QtSite& site, int first, int last) {
+  for (int id = first; id <= last; ++id)
+    if (site.Widget(id)->isVisible()) return false;
+  return true;
+}
+
+// `value` right-aligned in 10 places with `decimals` decimals, by std::to_chars, which never
+// looks at the locale (printf would write "3,3333" under a German one). Exact for means of
+// three dice, which are never halfway.
+std::string Fixed10(double value, int decimals) {
+  char digits[64];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, decimals);
+  const std::string s(digits, end.ptr);
+  return std::string(s.size() < 10 ? 10 - s.size() : 0, ' ') + s;
+}
+
+// The results text for `values`, as the panel lays it out (all on one line: fewer than seven).
+QString ResultsFor(const std::vector<int>& values, int roll_add) {
+  std::string text;
+  double sum = 0;
+  char buffer[64];
+  for (size_t i = 0; i < values.size(); ++i) {
+    std::snprintf(buffer, sizeof buffer, "%3d", values[i]);
+    text += buffer;
+    if (i + 1 < values.size()) text += ", ";
+    sum += values[i];
+  }
+  text += "\n\nTotal = " + Fixed10(sum + roll_add, 0) +
+          "\nAverage =" + Fixed10(sum / static_cast<double>(values.size()), 4);
+  return QString::fromStdString(text);
+}
+
+TEST_F(Pipdesk, APersonsSessionFromStartToEsc) {
+  BoxWatcher person;
+  const int code = Run([&](QtSite& site) {
+    // Start-up: the default line, no message box, the multipliers and addends put away.
+    EXPECT_EQ(Line(site), kDefaultLine);
+    EXPECT_TRUE(person.boxes.empty());
+    EXPECT_TRUE(As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty());
+    EXPECT_TRUE(As<QPushButton>(site, IDC_SIZE_FIRST + 3)->isChecked());  // "6"
+    EXPECT_TRUE(As<QPushButton>(site, IDC_COUNT_FIRST)->isChecked());     // "1"
+    EXPECT_FALSE(site.Widget(IDC_SIZE_MULT)->isVisible());
+    EXPECT_EQ(As<QLineEdit>(site, IDC_SIZE_MULT)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(site.Widget(IDC_SIZE_MULT_FRAME)->isEnabled());
+    EXPECT_TRUE(NoneShown(site, IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST));
+    EXPECT_TRUE(NoneShown(site, IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST));
+    EXPECT_TRUE(AllShown(site, IDC_SIZE_FIRST, IDC_SIZE_LAST));
+
+    // The per-die column comes out, then 20-sided, three dice, 2 off each die.
+    Click(site, IDC_DIE_ADD_COL_ON);
+    EXPECT_TRUE(AllShown(site, IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST));
+    EXPECT_TRUE(site.Widget(IDC_DIE_MINUS)->isVisible());
+    EXPECT_EQ(Line(site), kDefaultLine);  // showing a column recomputes nothing
+    Click(site, IDC_SIZE_FIRST + 8);
+    Click(site, IDC_COUNT_FIRST + 2);
+    Click(site, IDC_DIE_ADD_FIRST + 2);
+    Click(site, IDC_DIE_MINUS);
+    const QString line = QStringLiteral("roll 3  20-sided dice \n      -2/die      +0/roll ");
+    EXPECT_EQ(Line(site), line);
+    Click(site, IDC_SIZE_FIRST + 8);  // the selected button again: the same line
+    EXPECT_EQ(Line(site), line);
+
+    // Roll 'em: three values on one line, an empty line, total and average.
+    dice::srand(20240601u);
+    std::vector<int> drawn;
+    for (int i = 0; i < 3; ++i) drawn.push_back(dice::RollDie(20) - 2);
+    dice::srand(20240601u);
+    Click(site, IDC_ROLL);
+    EXPECT_EQ(As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText(), ResultsFor(drawn, 0));
+    EXPECT_EQ(Line(site), line);
+
+    // The size multiplier, shown and emptied, takes 3, 0, 0: one "Oh Oh" box, then 250.
+    Click(site, IDC_SIZE_MULT_ON);
+    auto* mult = As<QLineEdit>(site, IDC_SIZE_MULT);
+    ASSERT_TRUE(mult->isVisible());
+    EXPECT_TRUE(site.Widget(IDC_SIZE_MULT_FRAME)->isEnabled());
+    Activate(site);
+    mult->setFocus(Qt::MouseFocusReason);
+    mult->selectAll();
+    QTest::keyClick(mult, Qt::Key_Delete);
+    EXPECT_EQ(Line(site), QStringLiteral("roll 3  20-sided dice \n      -2/die      +0/roll "));
+    QTest::keyClicks(mult, "30");
+    EXPECT_EQ(Line(site), QStringLiteral("roll 3  600-sided dice \n      -2/die      +0/roll "));
+    EXPECT_TRUE(person.boxes.empty());
+    QTest::keyClicks(mult, "0");
+    ASSERT_EQ(person.boxes.size(), 1u);
+    EXPECT_EQ(person.boxes[0].title, QStringLiteral("Oh Oh"));
+    EXPECT_EQ(person.boxes[0].text, kSizeLimit);
+    EXPECT_EQ(person.boxes[0].buttons.size(), 1);
+    EXPECT_EQ(person.boxes[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(mult->text(), QStringLiteral("250"));
+    EXPECT_EQ(Line(site), QStringLiteral("roll 3  5000-sided dice \n      -2/die      +0/roll "));
+
+    // Every check box in turn: each shows or hides what it governs.
+    struct Toggle {
+      int check, first, last;
+    };
+    const Toggle toggles[] = {
+        {IDC_SIZE_MULT_ON, IDC_SIZE_MULT, IDC_SIZE_MULT},              // on -> off
+        {IDC_COUNT_MULT_ON, IDC_COUNT_MULT, IDC_COUNT_MULT},           // off -> on
+        {IDC_SIZE_COL_ON, IDC_SIZE_FIRST, IDC_SIZE_LAST},              // on -> off
+        {IDC_COUNT_COL_ON, IDC_COUNT_FIRST, IDC_COUNT_LAST},           // on -> off
+        {IDC_DIE_ADD_COL_ON, IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST},     // on -> off
+        {IDC_ROLL_ADD_COL_ON, IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST},  // off -> on
+    };
+    for (const Toggle& t : toggles) {
+      auto* check = As<QCheckBox>(site, t.check);
+      const bool was = check->isChecked();
+      Click(site, t.check);
+      EXPECT_NE(check->isChecked(), was) << t.check;
+      EXPECT_TRUE(check->isChecked() ? AllShown(site, t.first, t.last)
+                                     : NoneShown(site, t.first, t.last))
+          << t.check;
+    }
+    EXPECT_FALSE(site.Widget(IDC_SIZE_FRAME)->isEnabled());
+    EXPECT_TRUE(site.Widget(IDC_ROLL_MINUS)->isVisible());
+    EXPECT_EQ(Line(site), QStringLiteral("roll 3  5000-sided dice \n      -2/die      +0/roll "));
+
+    // Clear: the start-up panel again, and no message box from the texts it rewrites.
+    Click(site, IDC_CLEAR);
+    EXPECT_EQ(Line(site), kDefaultLine);
+    EXPECT_TRUE(As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty());
+    EXPECT_EQ(As<QLineEdit>(site, IDC_SIZE_MULT)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(site.Widget(IDC_SIZE_MULT)->isVisible());
+    EXPECT_FALSE(site.Widget(IDC_COUNT_MULT)->isVisible());
+    EXPECT_TRUE(AllShown(site, IDC_SIZE_FIRST, IDC_SIZE_LAST));
+    EXPECT_TRUE(NoneShown(site, IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST));
+    EXPECT_TRUE(As<QPushButton>(site, IDC_SIZE_FIRST + 3)->isChecked());
+    EXPECT_EQ(person.boxes.size(), 1u);
+
+    // Esc ends the panel.
+    QTest::keyClick(site.Widget(IDC_ROLL), Qt::Key_Escape);
+  });
+  EXPECT_EQ(code, tk::IDCANCEL);
+  EXPECT_EQ(person.boxes.size(), 1u);
+}
+
+TEST_F(Pipdesk, KeyboardAloneRollsClearsAndLeaves) {
+  const int code = Run([&](QtSite& site) {
+    Activate(site);
+    // Tab from the first size button reaches "3" next; Space selects it.
+    site.Widget(IDC_SIZE_FIRST)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_SIZE_FIRST + 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Line(site), QStringLiteral("roll 1  3-sided dice \n     +0/die      +0/roll "));
+
+    QTest::keyClick(site.window(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty(), 2000);
+    QTest::keyClick(site.window(), Qt::Key_C, Qt::AltModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty(), 2000);
+    EXPECT_EQ(Line(site), kDefaultLine);
+
+    // F1 asks for help, which the program does not ship: nothing changes.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_TRUE(site.window()->isVisible());
+    EXPECT_EQ(Line(site), kDefaultLine);
+
+    QTest::keyClick(site.window(), Qt::Key_X, Qt::AltModifier);  // Exit
+  });
+  EXPECT_EQ(code, tk::IDCANCEL);
+}
+
+TEST_F(Pipdesk, TheWindowCarriesTheIconAndPaintsItCentredWhileMinimised) {
+  const int code = Run([&](QtSite& site) {
+    const QIcon icon = site.window()->windowIcon();
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(site.window()->windowTitle().startsWith(QStringLiteral("Pipdesk  v1.2     ")));
+
+    site.window()->setWindowState(Qt::WindowMinimized);
+    const QImage shot = site.window()->grab().toImage();
+    const tk::IconImage& big = kMainframeIcon.images[0];
+    ASSERT_EQ(big.size, 32);
+    const int x = (site.window()->width() - 32 + 1) / 2;
+    const int y = (site.window()->height() - 32 + 1) / 2;
+    for (int py : {8, 16, 24})
+      for (int px : {8, 16, 24})
+        EXPECT_EQ(shot.pixel(x + px, y + py), big.argb[static_cast<size_t>(py * 32 + px)])
+            << px << "," << py;
+    site.window()->setWindowState(Qt::WindowNoState);
+    site.window()->close();
+  });
+  EXPECT_EQ(code, tk::IDCANCEL);
+}
+
+TEST_F(Pipdesk, TheApplicationRunsThePanelAsItsMainWindowAndThenEnds) {
+  EXPECT_NE(dlg_.m_hIcon, nullptr);
+  tk::CWinApp* app = tk::AfxGetApp();
+  ASSERT_EQ(app, &theApp);
+  bool main_window_was_panel = false;
+  // The panel lives inside InitInstance; find it through the main-window reference.
+  QTimer start;
+  start.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, &start, [&] {
+    auto* panel = dynamic_cast<CRollDlg*>(app->m_pMainWnd);
+    main_window_was_panel = panel && panel->site();
+    if (panel && panel->site()) {
+      auto* site = static_cast<QtSite*>(panel->site());
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(site->window()));
+      EXPECT_EQ(Line(*site), kDefaultLine);
+      site->window()->close();
+    }
+  });
+  start.start(0);
+  EXPECT_EQ(app->InitInstance(), tk::FALSE);
+  EXPECT_TRUE(main_window_was_panel);
+  EXPECT_EQ(app->m_pMainWnd, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,21 @@
+# Tests of the Windows build: GoogleTest built from Debian's sources (libgtest-dev puts them in
+# /usr/src/googletest; the packaged libraries are for the build machine), and every test run
+# under Wine with the build's own Wine prefix (scripts/wine_env.sh prepares it).
+set(PIP_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the Windows build")
+if(NOT EXISTS ${PIP_GTEST_SOURCE}/CMakeLists.txt)
+  message(FATAL_ERROR "No GoogleTest sources in ${PIP_GTEST_SOURCE}: run scripts/deps.sh windows")
+endif()
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${PIP_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+set(PIP_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the tests run in")
+set(PIP_WINE_ENVIRONMENT "WINEPREFIX=${PIP_WINEPREFIX}" "WINEDEBUG=-all"
+    "WINEDLLOVERRIDES=mscoree,mshtml=")
+
+# pip_wine_test(TARGET): the whole GoogleTest binary as one test, since every start of a Windows
+# program under Wine costs far more than its cases do.
+function(pip_wine_test target)
+  add_test(NAME ${target} COMMAND ${target})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${PIP_WINE_ENVIRONMENT}")
+endfunction()

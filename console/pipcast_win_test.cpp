@@ -1,0 +1,240 @@
+// Runs the built pipcast.exe as a separate Windows process under chosen names and arguments,
+// with pipes, a file or NUL as its standard output, and checks every byte it writes (each line
+// feed as CR LF) and the status it ends with.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "console/command_line_test_util.h"
+#include "console/report_test_util.h"
+
+namespace {
+
+enum class Target { kPipe, kClosedPipe, kReadOnlyFile, kNul };
+
+struct Outcome {
+  std::string out, err;
+  DWORD status = 0xFFFFFFFF;
+  int64_t started_ms = 0, ended_ms = 0;  // wall clock around the run
+};
+
+// Milliseconds since 1970 of the system clock, as the seed counts them.
+int64_t NowMs() {
+  FILETIME t{};
+  GetSystemTimeAsFileTime(&t);
+  const uint64_t ticks = (static_cast<uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime;
+  return static_cast<int64_t>((ticks - 116444736000000000ull) / 10000);
+}
+
+// "a\nb\n" -> "a\r\nb\r\n": what a program writing in text mode sends.
+std::string CrLf(const std::string& text) {
+  std::string s;
+  for (char c : text) {
+    if (c == '\n') s += '\r';
+    s += c;
+  }
+  return s;
+}
+
+// One argument as the C runtime splits a command line: "" for an empty one, quotes around one
+// with blanks or quotes, a backslash doubled before a quote.
+std::string Quoted(const std::string& arg) {
+  if (!arg.empty() && arg.find_first_of(" \t\"") == std::string::npos) return arg;
+  std::string q = "\"";
+  size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    q.append(c == '"' ? 2 * backslashes + 1 : backslashes, '\\');
+    backslashes = 0;
+    q += c;
+  }
+  q.append(2 * backslashes, '\\');
+  return q + '"';
+}
+
+std::string ReadToEnd(HANDLE h) {
+  std::string text;
+  char chunk[8192];
+  DWORD n = 0;
+  while (ReadFile(h, chunk, sizeof chunk, &n, nullptr) && n > 0) text.append(chunk, n);
+  CloseHandle(h);
+  return text;
+}
+
+// A pipe whose write end the child inherits.
+void InheritablePipe(HANDLE& read_end, HANDLE& write_end) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  if (!CreatePipe(&read_end, &write_end, &inherit, 0)) ADD_FAILURE() << "CreatePipe";
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+}
+
+HANDLE OpenInheritable(const char* path, DWORD access, DWORD disposition) {
+  SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
+  const HANDLE h = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                               disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) ADD_FAILURE() << "cannot open " << path;
+  return h;
+}
+
+// A file that exists, opened for reading only: every write to it fails.
+HANDLE ReadOnlyFile() {
+  char dir[MAX_PATH], path[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  GetTempFileNameA(dir, "pip", 0, path);  // creates the empty file
+  const HANDLE h = OpenInheritable(path, GENERIC_READ, OPEN_EXISTING);
+  DeleteFileA(path);  // goes once the last handle is closed
+  return h;
+}
+
+// pipcast.exe, built beside this test program.
+const std::string& PipcastPath() {
+  static const std::string path = [] {
+    char self[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, self, sizeof self);
+    std::string p = self;
+    return p.substr(0, p.find_last_of("\\/") + 1) + PIPCAST_NAME;
+  }();
+  return path;
+}
+
+// Runs pipcast.exe with `argv` (element 0 is the name it is invoked under), standard input
+// from NUL and standard output on `target`.
+Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target::kPipe) {
+  Outcome run;
+  std::string command_line;
+  for (const std::string& a : argv) {
+    if (!command_line.empty()) command_line += ' ';
+    command_line += Quoted(a);
+  }
+
+  HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
+  InheritablePipe(err_read, err_write);
+  switch (target) {
+    case Target::kPipe:
+    case Target::kClosedPipe:
+      InheritablePipe(out_read, out_write);
+      break;
+    case Target::kReadOnlyFile:
+      out_write = ReadOnlyFile();
+      break;
+    case Target::kNul:
+      out_write = OpenInheritable("NUL", GENERIC_WRITE, OPEN_EXISTING);
+      break;
+  }
+  if (target == Target::kClosedPipe) {
+    CloseHandle(out_read);  // the reader is gone before the first write
+    out_read = nullptr;
+  }
+  const HANDLE in = OpenInheritable("NUL", GENERIC_READ, OPEN_EXISTING);
+
+  STARTUPINFOA start{};
+  start.cb = sizeof start;
+  start.dwFlags = STARTF_USESTDHANDLES;
+  start.hStdInput = in;
+  start.hStdOutput = out_write;
+  start.hStdError = err_write;
+  PROCESS_INFORMATION process{};
+  run.started_ms = NowMs();
+  // Detached: the child has its three handles and no console, so none is made for it.
+  const BOOL started = CreateProcessA(PipcastPath().c_str(), command_line.data(), nullptr, nullptr,
+                                      TRUE, DETACHED_PROCESS, nullptr, nullptr, &start, &process);
+  CloseHandle(in);
+  CloseHandle(out_write);
+  CloseHandle(err_write);
+  if (!started) {
+    ADD_FAILURE() << "cannot start " << PipcastPath() << ": " << GetLastError();
+    if (out_read) CloseHandle(out_read);
+    CloseHandle(err_read);
+    return run;
+  }
+  std::thread errors([&] { run.err = ReadToEnd(err_read); });
+  if (out_read) run.out = ReadToEnd(out_read);
+  errors.join();
+  WaitForSingleObject(process.hProcess, INFINITE);
+  run.ended_ms = NowMs();
+  GetExitCodeProcess(process.hProcess, &run.status);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return run;
+}
+
+// The run's output is `before` and then the report of a run seeded with one of the seeds its
+// start could have made: milliseconds since 1970 plus one, read while it ran; all of it in
+// text mode. A second is allowed either side, since the seed's two clock readings are separate.
+::testing::AssertionResult PrintedReportOfSomeSeed(const Outcome& run, const std::string& before,
+                                                   int count, int size) {
+  const std::string heading = before + "Rolling " + std::to_string(count) + "  Dice that are " +
+                              std::to_string(size) + " sided\n\n\nUnsorted: \n";
+  for (int64_t ms = run.started_ms - 1000; ms <= run.ended_ms + 1000; ++ms) {
+    const auto seed = static_cast<uint32_t>(ms + 1);
+    // The first line of the unsorted listing is enough to pass over almost every seed.
+    const std::string first =
+        CrLf(heading + model::Listing(model::Roll(seed, std::min(count, 6), size)));
+    if (run.out.compare(0, first.size(), first) != 0) continue;
+    if (run.out == CrLf(before + model::Report(seed, count, size))) {
+      return ::testing::AssertionSuccess();
+    }
+  }
+  return ::testing::AssertionFailure() << "no seed from " << run.started_ms - 999 << " to "
+                                       << run.ended_ms + 1001 << " gives this output:\n"
+                                       << run.out.substr(0, 600);
+}
+
+TEST(PipcastExe, EveryCommandLineOfTheTable) {
+  std::vector<cases::CommandLineCase> table = cases::CommandLineCases();
+  // Windows splits the invoked name at backslashes as well.
+  table.push_back({{"C:\\games\\xn:4", "/D:6"}, "", false, 4, 6});
+  table.push_back({{"..\\bin/xd:9.exe", "/N:2"}, "", false, 2, 9});
+  for (const cases::CommandLineCase& c : table) {
+    SCOPED_TRACE(cases::Describe(c));
+    const Outcome run = RunPipcast(c.argv);
+    const std::string before = model::Banner() + c.messages;
+    if (c.usage) {
+      EXPECT_EQ(run.status, 1u);
+      EXPECT_EQ(run.out, CrLf(before + model::kUsage));
+    } else {
+      EXPECT_EQ(run.status, 0u);
+      EXPECT_TRUE(PrintedReportOfSomeSeed(run, before, c.count, c.size));
+    }
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(PipcastExe, AFailedWriteEndsWithStatusTwoAndOneLine) {
+  for (const std::vector<std::string>& argv :
+       {std::vector<std::string>{"pipcast", "/D:6"}, {"pipcast"}, {"pipcast", "/N:10000"}}) {
+    SCOPED_TRACE(argv.size());
+    const Outcome run = RunPipcast(argv, Target::kReadOnlyFile);
+    EXPECT_EQ(run.status, 2u);
+    EXPECT_EQ(run.err, "pipcast: cannot write to standard output: Permission denied\r\n");
+  }
+}
+
+TEST(PipcastExe, AClosedPipeEndsQuietlyWithStatusTwo) {
+  for (const std::vector<std::string>& argv :
+       {std::vector<std::string>{"pipcast", "/N:10000"}, {"pipcast"}}) {
+    SCOPED_TRACE(argv.size());
+    const Outcome run = RunPipcast(argv, Target::kClosedPipe);
+    EXPECT_EQ(run.status, 2u);
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// NUL is a character device but no console: nothing is cleared and every write goes through.
+TEST(PipcastExe, NulTakesEverything) {
+  EXPECT_EQ(RunPipcast({"pipcast"}, Target::kNul).status, 1u);
+  const Outcome run = RunPipcast({"pipcast", "/N:10000"}, Target::kNul);
+  EXPECT_EQ(run.status, 0u);
+  EXPECT_EQ(run.err, "");
+}
+
+}  // namespace

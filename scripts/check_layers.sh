@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Checks that the folders form a one-way stack: every #include "folder/..." of a tracked C++ file
+# and every target_link_libraries line of a CMakeLists.txt points to the file's own folder or to
+# a folder lower in the stack. Folders on the same level (console and app, packaging and bench)
+# use neither each other, so no circle can form either. Inside toolkit/ the realisations
+# (memory/, qt/, win32/) stand on the core and not on each other, and the core's production files use
+# no realisation (its tests run on the memory one).
+#   scripts/check_layers.sh        prints each offending line and fails, or prints "layers: ok"
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The stack, bottom first: a folder may use only folders with a smaller level.
+level() {
+  case "$1" in
+    engine | text | process) echo 0 ;;
+    toolkit) echo 10 ;;
+    toolkit/memory | toolkit/qt | toolkit/win32) echo 11 ;;
+    panel) echo 20 ;;
+    console | app) echo 30 ;;
+    packaging | bench) echo 40 ;;
+    *) echo "" ;;
+  esac
+}
+
+# The folder a path belongs to: toolkit's realisations count as folders of their own.
+unit_of() {
+  case "$1" in
+    toolkit/memory/* | toolkit/qt/* | toolkit/win32/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
+    */*) echo "${1%%/*}" ;;
+    *) echo "" ;;
+  esac
+}
+
+bad=0
+report() {  # report FILE:LINE TEXT REASON
+  echo "check_layers: $1: $2  ($3)" >&2
+  bad=1
+}
+
+allowed() {  # allowed FROM TO FILE: 0 when the use is downward or within one folder
+  local from=$1 to=$2 file=$3 lf lt
+  [ "$from" = "$to" ] && return 0
+  lf=$(level "$from")
+  lt=$(level "$to")
+  [ -n "$lf" ] && [ -n "$lt" ] || return 1
+  # The toolkit core's tests run on the memory realisation.
+  if [ "$from" = toolkit ] && [ "$to" = toolkit/memory ] && [[ $file == *_test* ]]; then
+    return 0
+  fi
+  [ "$lt" -lt "$lf" ]
+}
+
+# 1. Includes.
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  text=${rest#*:}
+  target=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' <<<"$text")
+  [[ $target == */* ]] || continue
+  from=$(unit_of "$file")
+  to=$(unit_of "$target")
+  [ -n "$(level "$to")" ] || continue  # not one of our folders
+  allowed "$from" "$to" "$file" || report "$file:$line" "$text" "$from uses $to"
+done < <(git ls-files -- '*.h' '*.cpp' | xargs grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' || true)
+
+# 2. Library links: the folder that defines each target, then each link line against it.
+declare -A home
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  name=$(sed -n 's/.*add_\(library\|executable\)(\([A-Za-z0-9_]*\).*/\2/p' <<<"${hit#*:}")
+  [ -n "$name" ] && home[$name]=$(unit_of "$file")
+done < <(git ls-files -- '*CMakeLists.txt' | xargs grep -n 'add_\(library\|executable\)(' || true)
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  from=$(unit_of "$file")
+  kind=$file
+  [[ ${hit#*:*:} == *LIBS* ]] && kind=${file}_test  # pip_test(... LIBS ...): a test's links
+  for word in $(sed 's/.*target_link_libraries(\|.*LIBS\|)//g' <<<"${hit#*:*:}"); do
+    to=${home[$word]:-}
+    [ -n "$to" ] || continue
+    allowed "$from" "$to" "$kind" || report "${hit%:*}" "links $word" "$from uses $to"
+  done
+done < <(git ls-files -- '*CMakeLists.txt' | xargs grep -n 'target_link_libraries(\|LIBS ' || true)
+
+[ "$bad" -eq 0 ] || exit 1
+echo "layers: ok"

@@ -1,0 +1,239 @@
+#include "toolkit/qt/classic_paint.h"
+
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
+#include <algorithm>
+#include <cmath>
+
+namespace tk::qt {
+
+void DrawEdge(QPainter& painter, const QRect& r, const QColor& top_left,
+              const QColor& bottom_right) {
+  if (r.width() < 2 || r.height() < 2) return;
+  painter.fillRect(r.left(), r.top(), r.width() - 1, 1, top_left);
+  painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, top_left);
+  painter.fillRect(r.left(), r.bottom(), r.width(), 1, bottom_right);
+  painter.fillRect(r.right(), r.top(), 1, r.height() - 1, bottom_right);
+}
+
+void DrawOutline(QPainter& painter, const QRect& r, const QColor& color) {
+  DrawEdge(painter, r, color, color);
+}
+
+void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
+  const QColor light = colors.color(QPalette::Light), midlight = colors.color(QPalette::Midlight);
+  const QColor dark = colors.color(QPalette::Dark), shadow = colors.color(QPalette::Shadow);
+  const QRect inner = r.adjusted(1, 1, -1, -1);
+  if (sunken) {
+    DrawEdge(painter, r, dark, light);
+    DrawEdge(painter, inner, shadow, midlight);
+  } else {
+    DrawEdge(painter, r, light, shadow);
+    DrawEdge(painter, inner, midlight, dark);
+  }
+}
+
+void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down) {
+  painter.fillRect(r, colors.color(QPalette::Button));
+  if (down)
+    DrawOutline(painter, r, colors.color(QPalette::Dark));
+  else
+    DrawPanel(painter, r, colors, /*sunken=*/false);
+}
+
+void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QColor& color) {
+  const int rows = std::max(2, std::min(r.width(), r.height()) / 4);
+  const bool vertical = arrow == Qt::UpArrow || arrow == Qt::DownArrow;
+  const bool toward_start = arrow == Qt::UpArrow || arrow == Qt::LeftArrow;
+  const QPoint centre = r.center();
+  for (int row = 0; row < rows; ++row) {
+    // Row 0 is the tip, one pixel; each row further is two pixels wider.
+    const int step = (toward_start ? row : rows - 1 - row) - rows / 2;
+    if (vertical)
+      painter.fillRect(centre.x() - row, centre.y() + step, 2 * row + 1, 1, color);
+    else
+      painter.fillRect(centre.x() + step, centre.y() - row, 1, 2 * row + 1, color);
+  }
+}
+
+namespace {
+
+// The desktop's style with a gap of 3 pixels between a check box and its caption, so that
+// "Enable" fits beside its box in a column's width.
+class NarrowCheckSpacing : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_CheckBoxLabelSpacing) return 3;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+}  // namespace
+
+// One NarrowCheckSpacing per dialog window, kept as a child of `window`. (A style sheet
+// would do the same but route all of the box's painting through the slower style-sheet
+// style.)
+QStyle* NarrowCheckStyle(QWidget* window) {
+  static const QString kName = QStringLiteral("narrow-check-spacing");
+  if (auto* style = window->findChild<NarrowCheckSpacing*>(kName, Qt::FindDirectChildrenOnly))
+    return style;
+  auto* style = new NarrowCheckSpacing;
+  style->setObjectName(kName);
+  style->setParent(window);
+  return style;
+}
+
+namespace {
+
+double Luminance(const QColor& color) {
+  const auto channel = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const QColor rgb = color.toRgb();
+  return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) +
+         0.0722 * channel(rgb.blueF());
+}
+
+QColor Mix(const QColor& from, const QColor& to, double share) {
+  const auto mix = [share](float a, float b) { return a + (b - a) * static_cast<float>(share); };
+  return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                          mix(from.blueF(), to.blueF()));
+}
+
+// The better reading of black and white on `background`.
+QColor BlackOrWhiteOn(const QColor& background) {
+  const QColor black(Qt::black), white(Qt::white);
+  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+ChosenColors ChosenColorsOf(const QPalette& colors) {
+  // 4:1 from the button colour: a style that lightens or shades its faces a little (Fusion
+  // lightens a dark one by a fifth) still leaves 3:1 between a chosen face and the others.
+  constexpr double kFaceContrast = 4.0, kCaptionContrast = 4.5;
+  const QColor button = colors.color(QPalette::Button);
+  const QColor highlight = colors.color(QPalette::Highlight);
+  const QColor away = BlackOrWhiteOn(button);
+  QColor face = highlight;
+  for (int step = 1; step <= 20 && ContrastRatio(face, button) < kFaceContrast; ++step)
+    face = Mix(highlight, away, step / 20.0);
+  QColor caption = colors.color(QPalette::HighlightedText);
+  if (ContrastRatio(caption, face) < kCaptionContrast) caption = BlackOrWhiteOn(face);
+  return ChosenColors{face, caption};
+}
+
+void ChoiceButton::paintEvent(QPaintEvent* event) {
+  if (!isChecked()) {
+    QPushButton::paintEvent(event);
+    return;
+  }
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  DrawButton(painter, option);
+}
+
+void ChoiceButton::DrawButton(QPainter& painter, const QStyleOptionButton& option) const {
+  const QStyle* style = this->style();
+  if (!(option.state & QStyle::State_On)) {
+    style->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    return;
+  }
+  // The style's own sunken bevel, its face filled inside the bevel's two-pixel edge and the
+  // caption drawn over it in the chosen colours.
+  style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+  const ChosenColors chosen = ChosenColorsOf(option.palette);
+  painter.fillRect(option.rect.adjusted(2, 2, -2, -2), chosen.face);
+  QStyleOptionButton label = option;
+  label.rect = style->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+  label.palette.setColor(QPalette::ButtonText, chosen.caption);
+  style->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+  if (option.state & QStyle::State_HasFocus) {
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(option);
+    focus.rect = style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+    focus.backgroundColor = chosen.face;
+    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+  }
+}
+
+void FramedButton::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QRect outer = rect();
+  option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+  DrawButton(painter, option);
+  // Outside a raised edge, inside it a sunken one.
+  DrawPanel(painter, outer, palette(), /*sunken=*/false);
+  DrawPanel(painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
+}
+
+void ClassicScrollBar::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  const QPalette& colors = palette();
+  const auto part_rect = [&](QStyle::SubControl part) {
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+  };
+  const auto held = [&](QStyle::SubControl part) {
+    return (option.activeSubControls & part) && (option.state & QStyle::State_Sunken);
+  };
+  painter.fillRect(rect(), colors.color(QPalette::Midlight));
+  const bool scrollable = isEnabled() && option.maximum > option.minimum;
+  const QColor arrow_color = colors.color(scrollable ? QPalette::ButtonText : QPalette::Dark);
+  const bool vertical = orientation() == Qt::Vertical;
+  const struct {
+    QStyle::SubControl part;
+    Qt::ArrowType arrow;
+  } arrows[] = {
+      {QStyle::SC_ScrollBarSubLine, vertical ? Qt::UpArrow : Qt::LeftArrow},
+      {QStyle::SC_ScrollBarAddLine, vertical ? Qt::DownArrow : Qt::RightArrow},
+  };
+  for (const auto& [part, arrow] : arrows) {
+    const QRect button = part_rect(part);
+    if (button.isEmpty()) continue;
+    const bool down = scrollable && held(part);
+    DrawRaisedFace(painter, button, colors, down);
+    DrawArrow(painter, down ? button.translated(1, 1) : button, arrow, arrow_color);
+  }
+  if (scrollable) DrawRaisedFace(painter, part_rect(QStyle::SC_ScrollBarSlider), colors, false);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QFontMetrics metrics(font());
+  const QRect frame = rect().adjusted(0, metrics.height() / 2, 0, 0);
+  // An etched line: a dark outline with a light one a pixel further in and down.
+  DrawOutline(painter, frame.adjusted(1, 1, 0, 0), palette().color(QPalette::Light));
+  DrawOutline(painter, frame.adjusted(0, 0, -1, -1), palette().color(QPalette::Dark));
+  const QString caption = title();
+  if (caption.isEmpty()) return;
+  // A left or right caption stands one character in from the corner; a centred one may use
+  // all the width between the frame's sides.
+  const int gap = metrics.averageCharWidth() / 2;
+  const bool centred = (alignment() & Qt::AlignHCenter) != 0;
+  const int margin = centred ? gap + 1 : metrics.averageCharWidth();
+  const int text_width = std::min(metrics.horizontalAdvance(caption), width() - 2 * margin);
+  const int left = centred                          ? (width() - text_width) / 2
+                   : (alignment() & Qt::AlignRight) ? width() - margin - text_width
+                                                    : margin;
+  const QRect text(left, 0, text_width, metrics.height());
+  painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().brush(QPalette::Window));
+  style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                        palette(), isEnabled(), caption, QPalette::WindowText);
+}
+
+}  // namespace tk::qt

@@ -1,0 +1,97 @@
+// The panel's classic 3-D look on Qt: edges, panels and arrows painted with solid fills, the
+// framed value buttons, the etched frame boxes, the scroll bars and the narrow check box
+// spacing. Solid fills stay on the painting thread (long antialiased lines would start
+// helper threads on the first paint and slow the window's start-up).
+#pragma once
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+class QPainter;
+class QStyle;
+class QStyleOptionButton;
+
+namespace tk::qt {
+
+// One pixel of 3-D edge around `r`: `top_left` on the top and left sides, `bottom_right` on
+// the bottom and right ones.
+void DrawEdge(QPainter& painter, const QRect& r, const QColor& top_left,
+              const QColor& bottom_right);
+// A one-pixel outline of `r` in `color`.
+void DrawOutline(QPainter& painter, const QRect& r, const QColor& color);
+// A two-pixel 3-D edge around `r`: raised (light top-left, shadowed bottom-right) or sunken
+// (the other way round).
+void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken);
+// The face of a raised button in `r`, or one dark outline while it is held down.
+void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down);
+// A solid triangle centred in `r` pointing along `arrow` (up, down, left or right), one
+// pixel row per step: in a 14-pixel button, rows of 7, 5, 3 and 1 pixels.
+void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QColor& color);
+
+// The desktop's style with a gap of 3 pixels between a check box and its caption, one per
+// dialog window, kept as a child of `window`; "Enable" then fits beside its box.
+QStyle* NarrowCheckStyle(QWidget* window);
+
+// WCAG contrast ratio of two opaque colours, from 1 (the same luminance) to 21 (black and
+// white): ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)) is about 4.54.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// The face and caption colours of a chosen push-like button.
+struct ChosenColors {
+  QColor face, caption;
+};
+// A chosen button's colours in `colors` (its current group): the highlight, taken towards
+// black or white until it stands 4:1 from the button colour (3:1 from a face that a style
+// shades a little), under the highlighted text, or black or white where that reads better.
+ChosenColors ChosenColorsOf(const QPalette& colors);
+
+// A push-like radio button that stays down while selected, its face then filled with the
+// highlight (ChosenColorsOf) so that the chosen one of a group shows at a glance, in a dark
+// or high-contrast palette too. An unselected one is the style's own push button.
+class ChoiceButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  // Draws the button as the style does into `option.rect`, the chosen face marked.
+  void DrawButton(QPainter& painter, const QStyleOptionButton& option) const;
+};
+
+// A choice button with a double border, an outer raised and an inner sunken edge, around its
+// face.
+class FramedButton : public ChoiceButton {
+ public:
+  using ChoiceButton::ChoiceButton;
+  // Pixels of border on each side: two for each edge.
+  static constexpr int kBorder = 4;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A group box drawn as a frame whose top edge runs through the middle of its caption, the
+// caption cut into the line at the left, centred or (by the style's default) at the left.
+// Other controls lie over it as its siblings, so it holds no layout of its own.
+class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A scroll bar in the panel's 3-D look: raised arrow buttons and thumb over a light trough,
+// the arrows greyed and no thumb while there is nothing to scroll. Painted with solid fills
+// only, which stay on the painting thread (long antialiased lines would start helper
+// threads on the first paint and slow the window's start-up).
+class ClassicScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tk::qt
