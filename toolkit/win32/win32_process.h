@@ -1,5 +1,5 @@
-// Starting a Windows program and finding its window, for the tests and tools that drive
-// pipdesk.exe from outside. Handles are void*, so that windows.h stays out of this header.
+// Starting a Windows program and finding its window, for the tests and tools that drive a
+// program from outside. Handles are void*, so that windows.h stays out of this header.
 #pragma once
 
 #include <string>

@@ -66,6 +66,13 @@ CString Win32Control::Text() const {
 
 void Win32Control::SetText(const CString& text) {
   SetWindowTextA(Hwnd(window_), text.c_str());
+  // A single-line edit sends EN_CHANGE for a set text; the system's multi-line edit sends
+  // nothing, so it is raised here as the same notification, once.
+  if (row_->kind == ControlKind::Edit && (row_->style & kMultiLine)) {
+    HWND edit = Hwnd(window_);
+    SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(edit));
+  }
 }
 
 bool Win32Control::Checked() const {

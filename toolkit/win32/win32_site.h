@@ -6,8 +6,8 @@
 // Event::Clicked, EN_CHANGE as Event::Changed, Esc, the close button and the system menu's
 // Close as the cancel command (Event::Clicked or Event::Command, IDCANCEL), F1 as the help
 // command (Event::Command, ID_HELP), WM_PAINT as Event::Paint and WM_QUERYDRAGICON as
-// Event::QueryDragIcon. Notifications that a push raises (a SetWindowText on an edit sends
-// EN_CHANGE) arrive while CDialog exchanges and are dropped there.
+// Event::QueryDragIcon. Notifications that a push raises (a set text on an edit reports
+// EN_CHANGE, multi-line edits too) arrive while CDialog exchanges and are dropped there.
 //
 // This header names no system type, so that windows.h and its macros (MessageBox,
 // GetWindowText, LoadIcon) stay inside this folder's .cpp files: window handles are void*.
@@ -35,6 +35,7 @@ class Win32Control : public Control {
   const ControlTemplate& Row() const override { return *row_; }
   // The window text as it is: "\r\r\n" stays "\r\r\n" both ways.
   CString Text() const override;
+  // Sets the window text; every edit, multi-line ones too, then reports one EN_CHANGE.
   void SetText(const CString& text) override;
   bool Checked() const override;
   void SetChecked(bool checked) override;

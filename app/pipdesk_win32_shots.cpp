@@ -1,5 +1,5 @@
-// pipdesk_shots PIPDESK_EXE OUT_DIR: starts pipdesk.exe and writes what the screen shows of its
-// window as 24-bit BMP files: OUT_DIR/pipdesk_wine_startup.bmp at start-up and
+// pipdesk_win32_shots PIPDESK_EXE OUT_DIR: starts pipdesk.exe and writes what the screen shows of
+// its window as 24-bit BMP files: OUT_DIR/pipdesk_wine_startup.bmp at start-up and
 // OUT_DIR/pipdesk_wine_rolled.bmp after 20-sided dice, five of them, +2 per die, and a roll.
 // Exits with 1 and a message when pipdesk does not open its window or a file cannot be written.
 #include <cstdio>
@@ -55,13 +55,13 @@ void Click(HWND window, int id) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: pipdesk_shots PIPDESK_EXE OUT_DIR\n");
+    std::fprintf(stderr, "usage: pipdesk_win32_shots PIPDESK_EXE OUT_DIR\n");
     return 1;
   }
   tk::win32::Started run =
       tk::win32::StartAndFindWindow(argv[1], "", std::string(res::kDialogCaption), 20000);
   if (!run.window) {
-    std::fprintf(stderr, "pipdesk_shots: pipdesk opened no window\n");
+    std::fprintf(stderr, "pipdesk_win32_shots: pipdesk opened no window\n");
     tk::win32::WaitForExit(run, 0);
     return 1;
   }
@@ -79,6 +79,6 @@ int main(int argc, char** argv) {
   ok &= Capture(window, dir + "\\pipdesk_wine_rolled.bmp");
   PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
   tk::win32::WaitForExit(run, 10000);
-  if (!ok) std::fprintf(stderr, "pipdesk_shots: cannot write the pictures\n");
+  if (!ok) std::fprintf(stderr, "pipdesk_win32_shots: cannot write the pictures\n");
   return ok ? 0 : 1;
 }

@@ -1,4 +1,4 @@
-// startup_probe ROUNDS EXE_A CAPTION_A [EXE_B CAPTION_B ...]: starts the programs in turn,
+// win32_startup_probe ROUNDS EXE_A CAPTION_A [EXE_B CAPTION_B ...]: starts the programs in turn,
 // ROUNDS times each, and prints one line per start: "A <ms>", "B <ms>", ..., the milliseconds
 // from CreateProcess until the program's captioned window is shown and idle after its first
 // paint. Each program is closed (WM_CLOSE) and waited for before the next start. Exits with 1
@@ -38,7 +38,8 @@ double StartOnce(const char* exe, const char* caption) {
 
 int main(int argc, char** argv) {
   if (argc < 4 || argc % 2 != 0) {
-    std::fprintf(stderr, "usage: startup_probe ROUNDS EXE_A CAPTION_A [EXE_B CAPTION_B ...]\n");
+    std::fprintf(stderr,
+                 "usage: win32_startup_probe ROUNDS EXE_A CAPTION_A [EXE_B CAPTION_B ...]\n");
     return 1;
   }
   const int rounds = std::atoi(argv[1]);
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     for (int which = 0; which < programs; ++which) {
       const double ms = StartOnce(argv[2 + 2 * which], argv[3 + 2 * which]);
       if (ms < 0) {
-        std::fprintf(stderr, "startup_probe: %s opened no window\n", argv[2 + 2 * which]);
+        std::fprintf(stderr, "win32_startup_probe: %s opened no window\n", argv[2 + 2 * which]);
         return 1;
       }
       std::printf("%c %.3f\n", 'A' + which, ms);

@@ -1,0 +1,344 @@
+// The dice panel on real Win32 controls, in this process: what only the Win32 realisation can
+// get wrong. Each check compares the real window with the same panel in memory after the same
+// user actions, so the panel's own behaviour is not restated here.
+#include "toolkit/win32/win32_site.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "panel/panel_test_util.h"
+#include "panel/resource.h"
+#include "panel/roll_dlg.h"
+#include "panel/roll_template.h"
+#include "toolkit/icon.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+namespace {
+
+using panel_test::OpenPanel;
+
+// Every message box that opens while it lives is recorded and dismissed with OK at once.
+class BoxCatcher {
+ public:
+  struct Box {
+    HWND owner;
+    std::string text, caption;
+  };
+  BoxCatcher() {
+    catcher_ = this;
+    hook_ = SetWindowsHookExA(WH_CBT, Hook, nullptr, GetCurrentThreadId());
+  }
+  ~BoxCatcher() {
+    UnhookWindowsHookEx(hook_);
+    catcher_ = nullptr;
+  }
+  BoxCatcher(const BoxCatcher&) = delete;
+  BoxCatcher& operator=(const BoxCatcher&) = delete;
+  const std::vector<Box>& boxes() const { return boxes_; }
+
+ private:
+  static std::string TextOf(HWND window) {
+    char text[512] = {};
+    GetWindowTextA(window, text, sizeof text);
+    return text;
+  }
+  static LRESULT CALLBACK Hook(int code, WPARAM wparam, LPARAM lparam) {
+    if (code == HCBT_ACTIVATE && catcher_) {
+      HWND box = reinterpret_cast<HWND>(wparam);
+      char cls[32] = {};
+      GetClassNameA(box, cls, sizeof cls);
+      HWND text = GetDlgItem(box, 0xFFFF);  // the message box's text
+      if (std::string(cls) == "#32770" && text) {
+        catcher_->boxes_.push_back({GetWindow(box, GW_OWNER), TextOf(text), TextOf(box)});
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+      }
+    }
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+  static inline BoxCatcher* catcher_ = nullptr;
+  HHOOK hook_;
+  std::vector<Box> boxes_;
+};
+
+// Runs every message waiting for this thread.
+void Pump() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// The dice panel built on Win32 controls and initialised as DoModal does, shown and active;
+// the same panel in memory beside it as the reference.
+class Win32Panel {
+ public:
+  Win32Panel() {
+    dlg_ = std::make_unique<CRollDlg>(nullptr);
+    auto site = platform_.CreateSite(res::kRollDialog, *dlg_);
+    site_.reset(static_cast<tk::win32::Win32Site*>(site.release()));
+    if (!site_) return;
+    dlg_->Attach(*site_);
+    ShowWindow(window(), SW_SHOW);
+    SetForegroundWindow(window());
+    Pump();
+  }
+  ~Win32Panel() {
+    dlg_->Detach();
+    site_.reset();
+  }
+  Win32Panel(const Win32Panel&) = delete;
+  Win32Panel& operator=(const Win32Panel&) = delete;
+
+  HWND window() const { return static_cast<HWND>(site_->window()); }
+  HWND Item(int id) const { return static_cast<HWND>(site_->Item(id)); }
+  tk::win32::Win32Site& site() { return *site_; }
+  CRollDlg& dlg() { return *dlg_; }
+  OpenPanel& reference() { return reference_; }
+
+  // A click on a button, on both panels.
+  void Click(int id) {
+    SendMessageA(Item(id), BM_CLICK, 0, 0);
+    Pump();
+    reference_.site().Click(id);
+  }
+  // Keystrokes into an edit, on both panels.
+  void Type(int id, const std::string& keys) {
+    SetFocus(Item(id));
+    for (char key : keys) {
+      SendMessageA(Item(id), WM_CHAR, static_cast<unsigned char>(key), 0);
+      Pump();
+    }
+    reference_.site().Type(id, keys);
+  }
+  // Selects an edit's whole text and deletes it, on both panels.
+  void Empty(int id) {
+    SetFocus(Item(id));
+    SendMessageA(Item(id), EM_SETSEL, 0, -1);
+    SendMessageA(Item(id), WM_CLEAR, 0, 0);
+    Pump();
+    reference_.site().ClearEdit(id);
+  }
+
+  // Every control's text, check state, visibility and enabled state agree with the reference.
+  void ExpectSameAsReference(const char* when) {
+    for (size_t i = 0; i < res::kRollControls.size(); ++i) {
+      const tk::Control& real = site_->At(i);
+      const tk::Control& mem = reference_.site().At(i);
+      const std::string where = std::string(when) + ": control #" + std::to_string(i + 1) + " (" +
+                                std::string(real.Row().name) + ")";
+      EXPECT_EQ(real.Text(), mem.Text()) << where;
+      EXPECT_EQ(real.Checked(), mem.Checked()) << where;
+      EXPECT_EQ(real.Visible(), mem.Visible()) << where;
+      EXPECT_EQ(real.Enabled(), mem.Enabled()) << where;
+      // What the system itself shows agrees with what the control reports.
+      const HWND shown =
+          static_cast<HWND>(static_cast<const tk::win32::Win32Control&>(real).window());
+      EXPECT_EQ(IsWindowVisible(shown) != FALSE, real.Visible()) << where;
+    }
+  }
+
+ private:
+  OpenPanel reference_;  // registers the icon id first, as pipdesk's main does
+  tk::win32::Win32Platform platform_;
+  std::unique_ptr<CRollDlg> dlg_;
+  std::unique_ptr<tk::win32::Win32Site> site_;
+};
+
+std::string TextOf(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), length + 1)));
+  return text;
+}
+
+TEST(Win32Panel, StartsWithEveryControlAsThePanelLeftIt) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(panel.window()));
+  EXPECT_EQ(TextOf(panel.window()), std::string(res::kDialogCaption));
+  panel.ExpectSameAsReference("start-up");
+  // The template's font is there, and the window is 254 x 210 dialog units of it.
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(panel.window(), WM_GETFONT, 0, 0));
+  ASSERT_NE(font, nullptr);
+  HDC dc = GetDC(panel.window());
+  HGDIOBJ old = SelectObject(dc, font);
+  char face[LF_FACESIZE] = {};
+  GetTextFaceA(dc, sizeof face, face);
+  SelectObject(dc, old);
+  ReleaseDC(panel.window(), dc);
+  EXPECT_STREQ(face, "Tahoma");
+  RECT units{0, 0, 254, 210}, client{};
+  MapDialogRect(panel.window(), &units);
+  GetClientRect(panel.window(), &client);
+  EXPECT_EQ(client.right, units.right);
+  EXPECT_EQ(client.bottom, units.bottom);
+  // The parameters line reaches the edit with its "\r\r\n" as it is.
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_PARAMS)),
+            "roll 1  6-sided dice \r\r\n     +0/die      +0/roll ");
+}
+
+// The created windows are the system's own controls with the template's styles.
+TEST(Win32Panel, ControlsAreTheSystemsButtonsEditsAndStatics) {
+  struct Case {
+    int id;
+    const char* cls;
+    DWORD style_mask, style;
+  };
+  const Case cases[] = {
+      {res::IDC_SIZE_FIRST, "Button", BS_TYPEMASK | BS_PUSHLIKE, BS_AUTORADIOBUTTON | BS_PUSHLIKE},
+      {res::IDC_ROLL_MINUS, "Button", BS_TYPEMASK | BS_PUSHLIKE, BS_AUTORADIOBUTTON | BS_PUSHLIKE},
+      {res::IDC_SIZE_COL_ON, "Button", BS_TYPEMASK | BS_LEFTTEXT, BS_AUTOCHECKBOX | BS_LEFTTEXT},
+      {res::IDC_SIZE_MULT_ON, "Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
+      // The dialog manager moves the default-button look to whichever push button has the focus.
+      {res::IDC_ROLL, "Button", BS_TYPEMASK & ~BS_DEFPUSHBUTTON, BS_PUSHBUTTON},
+      {res::IDC_SIZE_FRAME, "Button", BS_TYPEMASK, BS_GROUPBOX},
+      {res::IDC_SIZE_MULT, "Edit", ES_NUMBER | ES_MULTILINE | ES_AUTOHSCROLL,
+       ES_NUMBER | ES_AUTOHSCROLL},
+      {res::IDC_RESULTS, "Edit", ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL,
+       ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_HSCROLL},
+      {res::IDC_SIZE_CAPTION, "Static", SS_TYPEMASK, SS_LEFT},
+  };
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  for (const Case& c : cases) {
+    char cls[32] = {};
+    GetClassNameA(panel.Item(c.id), cls, sizeof cls);
+    EXPECT_STRCASEEQ(cls, c.cls) << c.id;
+    const auto style = static_cast<DWORD>(GetWindowLongA(panel.Item(c.id), GWL_STYLE));
+    EXPECT_EQ(style & c.style_mask, c.style) << c.id;
+  }
+}
+
+TEST(Win32Panel, ClicksReachThePanelAndTheResultsComeBack) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  panel.Click(res::IDC_SIZE_FIRST + 8);    // "20"
+  panel.Click(res::IDC_COUNT_FIRST + 11);  // "20" dice: more than one line of results
+  panel.Click(res::IDC_ROLL_ADD_COL_ON);
+  panel.Click(res::IDC_ROLL_MINUS);
+  panel.ExpectSameAsReference("after the clicks");
+  EXPECT_NE(TextOf(panel.Item(res::IDC_PARAMS)).find("20-sided"), std::string::npos);
+
+  // The same seed before each roll: the same dice on both panels.
+  dice::srand(4711);
+  SendMessageA(panel.Item(res::IDC_ROLL), BM_CLICK, 0, 0);
+  Pump();
+  dice::srand(4711);
+  panel.reference().site().Click(res::IDC_ROLL);
+  panel.ExpectSameAsReference("after Roll 'em");
+  const std::string results = TextOf(panel.Item(res::IDC_RESULTS));
+  EXPECT_NE(results.find("\r\r\n"), std::string::npos);
+  EXPECT_TRUE(panel_test::ParseResults(results).well_formed) << results;
+}
+
+TEST(Win32Panel, TypingPast250ShowsOneBoxAndLeaves250) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  panel.Click(res::IDC_SIZE_MULT_ON);
+  panel.Empty(res::IDC_SIZE_MULT);
+  BoxCatcher catcher;
+  panel.Type(res::IDC_SIZE_MULT, "3x0-0");  // the edit refuses the letter and the sign
+  ASSERT_EQ(catcher.boxes().size(), 1u);
+  ASSERT_EQ(panel.reference().site().messages().size(), 1u);
+  EXPECT_EQ(catcher.boxes()[0].owner, panel.window());
+  EXPECT_EQ(catcher.boxes()[0].text, panel.reference().site().messages()[0].text);
+  EXPECT_EQ(catcher.boxes()[0].caption, "Oh Oh");
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_SIZE_MULT)), "250");
+  panel.ExpectSameAsReference("after typing 300");
+}
+
+TEST(Win32Panel, ClearRestoresTheStartUpState) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  panel.Click(res::IDC_COUNT_MULT_ON);
+  panel.Type(res::IDC_COUNT_MULT, "7");
+  panel.Click(res::IDC_DIE_ADD_COL_ON);
+  panel.Click(res::IDC_DIE_ADD_FIRST + 4);
+  panel.Click(res::IDC_ROLL);
+  BoxCatcher catcher;
+  panel.Click(res::IDC_CLEAR);
+  EXPECT_TRUE(catcher.boxes().empty());
+  panel.ExpectSameAsReference("after Clear");
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_COUNT_MULT)), "1");
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_RESULTS)), "");
+}
+
+TEST(Win32Panel, WindowCarriesTheProgramsIconBigAndSmall) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  const HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(res::IDR_MAINFRAME));
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(panel.window(), WM_GETICON, ICON_BIG, 0)), icon);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(panel.window(), WM_GETICON, ICON_SMALL, 0)), icon);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(panel.window(), WM_QUERYDRAGICON, 0, 0)), icon);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(icon, &info));
+  BITMAP mask{};
+  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  EXPECT_EQ(mask.bmWidth, GetSystemMetrics(SM_CXICON));
+  DeleteObject(info.hbmMask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+}
+
+// A paint request while minimised is painted by the panel (its icon on the erased
+// background); otherwise it is left to the dialog manager's own painting.
+TEST(Win32Panel, MinimisedWindowPaintsItsIconAndRestores) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  InvalidateRect(panel.window(), nullptr, TRUE);
+  EXPECT_EQ(panel.site().HandleMessage(WM_PAINT, 0, 0), FALSE);
+  ShowWindow(panel.window(), SW_MINIMIZE);
+  Pump();
+  EXPECT_TRUE(panel.site().IsIconic());
+  InvalidateRect(panel.window(), nullptr, TRUE);
+  EXPECT_EQ(panel.site().HandleMessage(WM_PAINT, 0, 0), TRUE);
+  ShowWindow(panel.window(), SW_RESTORE);
+  Pump();
+  EXPECT_FALSE(panel.site().IsIconic());
+  panel.ExpectSameAsReference("after minimising and restoring");
+}
+
+// Esc, the close button and Exit each end the modal run with IDCANCEL (2); the help command
+// (F1) before them changes nothing.
+TEST(Win32Panel, EscCloseAndExitEndTheRunWithCancel) {
+  struct Case {
+    const char* what;
+    void (*act)(Win32Panel&);
+  };
+  const Case cases[] = {
+      {"Esc",
+       [](Win32Panel& p) {
+         SetFocus(p.Item(res::IDC_ROLL));
+         PostMessageA(p.Item(res::IDC_ROLL), WM_KEYDOWN, VK_ESCAPE, 0);
+       }},
+      {"Esc in the results box, which wants every key",
+       [](Win32Panel& p) {
+         SetFocus(p.Item(res::IDC_RESULTS));
+         PostMessageA(p.Item(res::IDC_RESULTS), WM_KEYDOWN, VK_ESCAPE, 0);
+       }},
+      {"close", [](Win32Panel& p) { PostMessageA(p.window(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Exit", [](Win32Panel& p) { PostMessageA(p.Item(IDCANCEL), BM_CLICK, 0, 0); }},
+  };
+  for (const Case& c : cases) {
+    Win32Panel panel;
+    ASSERT_NE(panel.window(), nullptr);
+    BoxCatcher catcher;
+    PostMessageA(panel.window(), WM_HELP, 0, 0);
+    PostMessageA(panel.window(), WM_COMMAND, tk::ID_HELP, 0);
+    c.act(panel);
+    EXPECT_EQ(panel.site().RunModal(), 2) << c.what;
+    EXPECT_TRUE(catcher.boxes().empty()) << c.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# app/win32_shots.sh [BUILD_DIR]: pictures of pipdesk.exe under Wine into docs/:
+# docs/pipdesk_wine_startup.png and docs/pipdesk_wine_rolled.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build-win}
+cmake --build "$build" --parallel 6 --target pipdesk pipdesk_win32_shots
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/pipdesk_win32_shots.exe" "$PWD/$build/pipdesk.exe" "$out"
+for name in pipdesk_wine_startup pipdesk_wine_rolled; do
+  python3 app/bmp_to_png.py "$out/$name.bmp" "docs/$name.png"
+done
+ls -l docs/pipdesk_wine_*.png
