@@ -6,8 +6,11 @@ cd "$(dirname "$0")/.."
 build=${1:-build-win}
 cmake --build "$build" --parallel 6 --target pipdesk pipdesk_win32_shots
 out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/pipdesk_win32_shots.exe" "$PWD/$build/pipdesk.exe" "$out"
+. scripts/wine_env.sh "$build/wineprefix"
+trap 'wine_stop; rm -rf "$out"' EXIT
+wine_display
+wine_start
+"$WINE" "$build/pipdesk_win32_shots.exe" "$PWD/$build/pipdesk.exe" "$out"
 for name in pipdesk_wine_startup pipdesk_wine_rolled; do
   python3 app/bmp_to_png.py "$out/$name.bmp" "docs/$name.png"
 done

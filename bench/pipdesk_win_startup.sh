@@ -13,11 +13,14 @@ cmake --build "$build" --parallel 6 --target pipdesk min_dialog template_dialog 
 caption=$(sed -n 's/.*constexpr std::string_view kTitle = "\(.*\)";/\1/p' panel/roll_template.cpp)
 notice=$(sed -n 's/.*kMakerNotice = "\(.*\)";/\1/p' text/notice.h)
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
-toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/win32_startup_probe.exe" 1 \
+. scripts/wine_env.sh "$build/wineprefix"
+trap 'wine_stop; rm -f "$out"' EXIT
+wine_display
+wine_start
+"$WINE" "$build/win32_startup_probe.exe" 1 \
   "$PWD/$build/min_dialog.exe" "Minimal dialog" "$PWD/$build/min_dialog.exe" "Minimal dialog" \
   >/dev/null  # warm-up: the prefix and the page cache
-toolkit/win32/run_wine_tests.sh "$build" -- wine "$build/win32_startup_probe.exe" "$rounds" \
+"$WINE" "$build/win32_startup_probe.exe" "$rounds" \
   "$PWD/$build/pipdesk.exe" "$caption$notice" "$PWD/$build/min_dialog.exe" "Minimal dialog" \
   "$PWD/$build/template_dialog.exe" "$caption$notice" | tr -d '\r' >"$out"
 python3 - "$out" <<'PY'

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Wine for the tests of the Windows build, in a prefix of the build's own. Sourced by
-# scripts/test_windows.sh:
+# Wine for the Windows build's tests and tools, in a prefix of the build's own, on an X server
+# of our own. Sourced by scripts/test_windows.sh, app/win32_shots.sh and
+# bench/pipdesk_win_startup.sh:
 #   . scripts/wine_env.sh build-win/wineprefix
-#   wine_start      # creates the prefix once, sets the desktop, starts a detached wineserver
-#   ...ctest...
-#   wine_stop       # ends that wineserver (also from a trap)
+#   trap wine_stop EXIT
+#   wine_display    # starts Xvfb -displayfd and exports its DISPLAY
+#   wine_start      # creates the prefix once, sets the desktop, gives it the template font,
+#                   # and starts a detached wineserver
+#   ...ctest, or "$WINE" program.exe...
+#   wine_stop       # ends that wineserver and that X server, by their pids
 # Without a running server every test would wait about 2 s for the server to let go of ctest's
-# pipes; the virtual desktop keeps exit statuses intact and message boxes from stalling.
+# pipes; the virtual desktop keeps exit statuses intact and message boxes from stalling; Wine
+# shows windows, and a console screen, only with a display.
 
 WINEPREFIX=$(realpath -m "$1")
 export WINEPREFIX
@@ -14,6 +19,26 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer in a new prefix
 WINE=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
 WINESERVER=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
+wine_xvfb_pid=
+
+wine_display() {
+  local display_file
+  display_file=$(mktemp)
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
+  wine_xvfb_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$display_file" ] && break
+    sleep 0.05
+  done
+  if [ ! -s "$display_file" ]; then
+    rm -f "$display_file"
+    echo "wine_env: Xvfb did not start" >&2
+    return 1
+  fi
+  DISPLAY=:$(head -n1 "$display_file")
+  export DISPLAY
+  rm -f "$display_file"
+}
 
 wine_start() {
   if [ ! -f "$WINEPREFIX/.pip_desktop" ]; then
@@ -26,9 +51,22 @@ wine_start() {
       '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="800x600"' '' >"$reg"
     "$WINE" regedit /S "$(winepath_of "$reg")" >/dev/null 2>&1
     rm -f "$reg"
+    # The new prefix's desktop process started before the key existed: the server and it end
+    # here and start again below, or every window of every test waits about 2 s for a desktop
+    # that never comes. Waiting (-w) rather than killing lets the server save the registry.
     "$WINESERVER" -w
     touch "$WINEPREFIX/.pip_desktop"
   fi
+  # The dialog template's font: Wine's own Tahoma in the prefix's font folder, where every Wine
+  # process finds it (left out, dialogs get a substitute of other metrics).
+  local font fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+    if [ ! -f "$font" ]; then
+      echo "wine_env: $font is missing (scripts/deps.sh windows)" >&2
+      return 1
+    fi
+    cmp -s "$font" "$fonts/${font##*/}" || cp "$font" "$fonts/"
+  done
   "$WINESERVER" -p </dev/null >/dev/null 2>&1 &
   disown
   "$WINE" cmd /c exit 0 </dev/null >/dev/null 2>&1
@@ -36,6 +74,8 @@ wine_start() {
 
 wine_stop() {
   "$WINESERVER" -k 2>/dev/null || true
+  if [ -n "$wine_xvfb_pid" ]; then kill "$wine_xvfb_pid" 2>/dev/null || true; fi
+  wine_xvfb_pid=
 }
 
 # The Windows path of a file of this machine: Wine's Z: drive is the root directory.

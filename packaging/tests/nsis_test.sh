@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# nsis_test.sh SETUP_EXE ZIP STAGE_DIR, under Wine (toolkit/win32/run_wine_tests.sh sets the
+# nsis_test.sh SETUP_EXE ZIP STAGE_DIR, under Wine (scripts/test_windows.sh sets up the
 # prefix): the installer puts pipcast.exe, pipdesk.exe and dice.txt under Program Files\Pipdice
 # with a Start-menu entry and an uninstall entry; the installed pipcast.exe rolls; the
 # uninstaller leaves nothing behind. The zip holds exactly the two programs and the guide.
 set -euo pipefail
 setup=$1 zip=$2 stage=$3
-: "${WINEPREFIX:?run under toolkit/win32/run_wine_tests.sh}"
+: "${WINEPREFIX:?run by scripts/test_windows.sh, which sets up the Wine prefix}"
 
 fail() { echo "nsis_test: $*" >&2; exit 1; }
 
