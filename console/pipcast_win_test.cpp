@@ -167,26 +167,12 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   return run;
 }
 
-// The run's output is `before` and then the report of a run seeded with one of the seeds its
-// start could have made: milliseconds since 1970 plus one, read while it ran; all of it in
-// text mode. A second is allowed either side, since the seed's two clock readings are separate.
+// The run's output is `before` and then the report of a run seeded with a seed its start could
+// have made, all of it in text mode.
 ::testing::AssertionResult PrintedReportOfSomeSeed(const Outcome& run, const std::string& before,
                                                    int count, int size) {
-  const std::string heading = before + "Rolling " + std::to_string(count) + "  Dice that are " +
-                              std::to_string(size) + " sided\n\n\nUnsorted: \n";
-  for (int64_t ms = run.started_ms - 1000; ms <= run.ended_ms + 1000; ++ms) {
-    const auto seed = static_cast<uint32_t>(ms + 1);
-    // The first line of the unsorted listing is enough to pass over almost every seed.
-    const std::string first =
-        CrLf(heading + model::Listing(model::Roll(seed, std::min(count, 6), size)));
-    if (run.out.compare(0, first.size(), first) != 0) continue;
-    if (run.out == CrLf(before + model::Report(seed, count, size))) {
-      return ::testing::AssertionSuccess();
-    }
-  }
-  return ::testing::AssertionFailure() << "no seed from " << run.started_ms - 999 << " to "
-                                       << run.ended_ms + 1001 << " gives this output:\n"
-                                       << run.out.substr(0, 600);
+  return model::IsReportOfSomeSeed(run.out, before, count, size, run.started_ms, run.ended_ms,
+                                   CrLf);
 }
 
 TEST(PipcastExe, EveryCommandLineOfTheTable) {

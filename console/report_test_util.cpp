@@ -88,4 +88,22 @@ std::string Report(uint32_t seed, int count, int size) {
   return Report(Roll(seed, count, size), size);
 }
 
+::testing::AssertionResult IsReportOfSomeSeed(const std::string& out, const std::string& before,
+                                              int count, int size, int64_t started_ms,
+                                              int64_t ended_ms,
+                                              std::string (*written)(const std::string&)) {
+  const std::string heading = before + "Rolling " + std::to_string(count) + "  Dice that are " +
+                              std::to_string(size) + " sided\n\n\nUnsorted: \n";
+  for (int64_t ms = started_ms - 1000; ms <= ended_ms + 1000; ++ms) {
+    const auto seed = static_cast<uint32_t>(ms + 1);
+    // The first line of the unsorted listing is enough to pass over almost every seed.
+    const std::string first = written(heading + Listing(Roll(seed, std::min(count, 6), size)));
+    if (out.compare(0, first.size(), first) != 0) continue;
+    if (out == written(before + Report(seed, count, size))) return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "no seed from " << started_ms - 999 << " to "
+                                       << ended_ms + 1001 << " gives this output:\n"
+                                       << out.substr(0, 600);
+}
+
 }  // namespace model

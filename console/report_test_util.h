@@ -2,6 +2,8 @@
 // numbers, std::sort for the order and long division for the average.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,5 +31,14 @@ std::string Report(const std::vector<int>& rolled, int size);
 
 // The report a run seeded with `seed` writes.
 std::string Report(uint32_t seed, int count, int size);
+
+// Whether `out` is `before` and then the report of a run seeded with one of the seeds that a
+// run between `started_ms` and `ended_ms` (milliseconds since 1970) could have made: those
+// milliseconds plus one, with a second either side, since the seed's two clock readings are
+// separate. `written` gives the bytes a text becomes on the way out (CR LF on Windows).
+::testing::AssertionResult IsReportOfSomeSeed(const std::string& out, const std::string& before,
+                                              int count, int size, int64_t started_ms,
+                                              int64_t ended_ms,
+                                              std::string (*written)(const std::string&));
 
 }  // namespace model
