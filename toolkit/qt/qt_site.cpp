@@ -223,8 +223,13 @@ void QtSite::BuildOne(size_t index) {
 }
 
 void QtSite::BuildShown() {
+  // A multi-line edit (and a line edit) lays out an empty text in the application's font as
+  // it is made; with the window's font in its place meanwhile, no second font is loaded.
+  const QFont app_font = QApplication::font();
+  QApplication::setFont(font_);
   for (size_t i = 0; i < controls_.size(); ++i)
     if (controls_[i]->visible_) Built(i);
+  QApplication::setFont(app_font);
 }
 
 void QtSite::PlaceInStack(size_t index) {
