@@ -778,6 +778,28 @@ TEST_F(QtWindow, TheChosenValueAndSignStandOutAtLeastThreeToOneInEveryPalette) {
   }
 }
 
+// A palette set for the whole application once the window is up, as a desktop switching to
+// dark does, reaches the multiplier edits: the face of one shown before the change and of one
+// first shown after it follows the palette's Base colour.
+TEST_F(QtWindow, MultiplierEditsFollowAPaletteSetLater) {
+  Open();
+  QTest::mouseClick(As<QCheckBox>(IDC_SIZE_MULT_ON), Qt::LeftButton);
+  const QPalette before = QApplication::palette();
+  QPalette dark =
+      PaletteOf(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x2a, 0x82, 0xda), Qt::white);
+  const QColor base(0x20, 0x30, 0x40);  // unlike any other role
+  dark.setColor(QPalette::Base, base);
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  QTest::mouseClick(As<QCheckBox>(IDC_COUNT_MULT_ON), Qt::LeftButton);
+  for (int id : {IDC_SIZE_MULT, IDC_COUNT_MULT}) {
+    auto* edit = As<QLineEdit>(id);
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(FaceColour(edit, 3), base) << "edit " << id;
+  }
+  QApplication::setPalette(before);
+}
+
 TEST(ChosenColorsOf, ContrastRatioIsTheWcagOne) {
   const struct {
     QColor a, b;
