@@ -367,6 +367,76 @@ TEST_F(QtWindow, TabVisitsEveryTabStopInTemplateOrderAndWraps) {
   EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_DIE_ADD_FIRST + 3));
 }
 
+// Controls hidden before the window shows get their widgets only once shown, and then stand,
+// Tab and stack exactly as if every widget had been built with the window.
+TEST_F(QtWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
+  dialog_.exchange = false;
+  std::unique_ptr<DialogSite> made = platform_.CreateSite(dialog_.Template(), dialog_);
+  site_.reset(static_cast<QtSite*>(made.release()));
+  dialog_.Attach(*site_);
+  std::vector<int> later = {IDC_SIZE_MULT, IDC_COUNT_MULT, IDC_DIE_PLUS, IDC_DIE_MINUS};
+  for (int id = IDC_DIE_ADD_FIRST; id <= IDC_DIE_ADD_LAST; ++id) later.push_back(id);
+  for (int id = IDC_ROLL_ADD_FIRST; id <= IDC_ROLL_ADD_LAST; ++id) later.push_back(id);
+  for (int id : later) ControlOf(id).SetVisible(false);
+  ControlOf(IDC_DIE_ADD_FIRST + 4).SetText("x");
+  ControlOf(IDC_DIE_ADD_FIRST + 5).SetChecked(true);
+  ControlOf(IDC_DIE_ADD_FIRST + 6).SetEnabled(false);
+  site_->window()->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(site_->window()));
+  site_->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(site_->window()));
+  const auto built = [&](int id) {
+    return site_->IsBuilt(static_cast<size_t>(IndexOfId(kRollDialog, id)));
+  };
+  for (int id : later) EXPECT_FALSE(built(id)) << "id " << id;
+  // The window, once active, starts on its first tab stop.
+  EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_SIZE_FIRST));
+  for (int id : later) ControlOf(id).SetVisible(true);
+  ControlOf(IDC_DIE_ADD_FIRST + 6).SetEnabled(true);
+
+  // What was set while the widget did not exist is on it.
+  EXPECT_EQ(As<QPushButton>(IDC_DIE_ADD_FIRST + 4)->text(), QStringLiteral("x"));
+  EXPECT_TRUE(As<QPushButton>(IDC_DIE_ADD_FIRST + 5)->isChecked());
+  QTest::mouseClick(As<QPushButton>(IDC_DIE_ADD_FIRST + 7), Qt::LeftButton);
+  EXPECT_FALSE(As<QPushButton>(IDC_DIE_ADD_FIRST + 5)->isChecked()) << "one exclusive group";
+  ControlOf(IDC_DIE_ADD_FIRST + 4)
+      .SetText(
+          kRollDialog.controls[static_cast<size_t>(IndexOfId(kRollDialog, IDC_DIE_ADD_FIRST + 4))]
+              .caption.data());
+
+  const BaseUnits base = site_->base_units();
+  std::vector<QWidget*> in_order, tab_stops;
+  for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
+    const ControlTemplate& row = kRollDialog.controls[i];
+    QWidget* widget = site_->WidgetAt(i);
+    EXPECT_TRUE(widget->isVisible()) << "template row " << i;
+    EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base)) << "template row " << i;
+    in_order.push_back(widget);
+    if ((row.style & kTabStop) && row.kind != ControlKind::GroupBox) tab_stops.push_back(widget);
+  }
+  std::vector<QWidget*> stacked;  // bottom to top
+  for (QObject* child : site_->window()->children())
+    if (std::find(in_order.begin(), in_order.end(), child) != in_order.end())
+      stacked.push_back(static_cast<QWidget*>(child));
+  EXPECT_EQ(stacked, in_order);
+
+  tab_stops.front()->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> visited{QApplication::focusWidget()};
+  for (size_t k = 1; k < tab_stops.size(); ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  EXPECT_EQ(visited, tab_stops);
+  // Qt's own focus chain, which accessibility follows, meets the tab stops in the same order.
+  std::vector<QWidget*> chained;
+  QWidget* at = tab_stops.front();
+  do {
+    if (std::find(tab_stops.begin(), tab_stops.end(), at) != tab_stops.end()) chained.push_back(at);
+    at = at->nextInFocusChain();
+  } while (at != tab_stops.front() && chained.size() <= tab_stops.size());
+  EXPECT_EQ(chained, tab_stops);
+}
+
 // --- exchange between the window layer and the widgets ---
 
 TEST_F(QtWindow, PanelLineBreaksShowAsLinesAndAPullThenPushRewritesNothing) {
@@ -706,6 +776,28 @@ TEST_F(QtWindow, TheChosenValueAndSignStandOutAtLeastThreeToOneInEveryPalette) {
       EXPECT_GE(contrast, 3.0) << palette.name << " palette, " << b.name << " button";
     }
   }
+}
+
+// A palette set for the whole application once the window is up, as a desktop switching to
+// dark does, reaches the multiplier edits: the face of one shown before the change and of one
+// first shown after it follows the palette's Base colour.
+TEST_F(QtWindow, MultiplierEditsFollowAPaletteSetLater) {
+  Open();
+  QTest::mouseClick(As<QCheckBox>(IDC_SIZE_MULT_ON), Qt::LeftButton);
+  const QPalette before = QApplication::palette();
+  QPalette dark =
+      PaletteOf(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x2a, 0x82, 0xda), Qt::white);
+  const QColor base(0x20, 0x30, 0x40);  // unlike any other role
+  dark.setColor(QPalette::Base, base);
+  QApplication::setPalette(dark);
+  QApplication::processEvents();
+  QTest::mouseClick(As<QCheckBox>(IDC_COUNT_MULT_ON), Qt::LeftButton);
+  for (int id : {IDC_SIZE_MULT, IDC_COUNT_MULT}) {
+    auto* edit = As<QLineEdit>(id);
+    ASSERT_TRUE(edit->isVisible());
+    EXPECT_EQ(FaceColour(edit, 3), base) << "edit " << id;
+  }
+  QApplication::setPalette(before);
 }
 
 TEST(ChosenColorsOf, ContrastRatioIsTheWcagOne) {

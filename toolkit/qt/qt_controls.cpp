@@ -154,9 +154,9 @@ void ReportClicks(QAbstractButton* button, int id, ControlHost& host) {
 
 // --- one builder per kind of control ---
 
-std::unique_ptr<WidgetControl> BuildGroupBox(const ControlTemplate& row, QWidget* parent,
-                                             ControlHost& host) {
-  auto* box = new FrameBox(ToQString(row.caption), parent);
+std::unique_ptr<WidgetControl> BuildGroupBox(const ControlTemplate& row, const QString& text,
+                                             QWidget* parent, ControlHost& host) {
+  auto* box = new FrameBox(text, parent);
   if (row.style & kAlignCenter)
     box->setAlignment(Qt::AlignHCenter);
   else if (row.style & kAlignLeft)
@@ -167,9 +167,8 @@ std::unique_ptr<WidgetControl> BuildGroupBox(const ControlTemplate& row, QWidget
   return std::make_unique<GroupBoxControl>(row, box, host);
 }
 
-std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, QWidget* parent,
-                                                ControlHost& host) {
-  const QString caption = ToQString(row.caption);
+std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, const QString& caption,
+                                                QWidget* parent, ControlHost& host) {
   QAbstractButton* button = nullptr;
   if (row.style & kPushLike) {
     QPushButton* push = (row.ex_style & (kExClientEdge | kExDlgModalFrame))
@@ -185,9 +184,9 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, QWid
   return std::make_unique<ButtonControl>(row, button, host);
 }
 
-std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, QWidget* parent,
-                                             ControlHost& host) {
-  auto* box = new QCheckBox(ToQString(row.caption), parent);
+std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, const QString& caption,
+                                             QWidget* parent, ControlHost& host) {
+  auto* box = new QCheckBox(caption, parent);
   if (row.style & kLeftText) {
     // The box sits at the right edge with the caption before it, as "Enable [x]" at the
     // foot of a column.
@@ -198,16 +197,16 @@ std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, QWidget
   return std::make_unique<ButtonControl>(row, box, host);
 }
 
-std::unique_ptr<WidgetControl> BuildPushButton(const ControlTemplate& row, QWidget* parent,
-                                               ControlHost& host) {
-  auto* button = new QPushButton(ToQString(row.caption), parent);
+std::unique_ptr<WidgetControl> BuildPushButton(const ControlTemplate& row, const QString& caption,
+                                               QWidget* parent, ControlHost& host) {
+  auto* button = new QPushButton(caption, parent);
   button->setAutoDefault((row.style & kDefPush) != 0);
   ReportClicks(button, row.id, host);
   return std::make_unique<ButtonControl>(row, button, host);
 }
 
-std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* parent,
-                                         ControlHost& host) {
+std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CString& text,
+                                         QWidget* parent, ControlHost& host) {
   const uint32_t s = row.style;
   const int id = row.id;
   if (s & kMultiLine) {
@@ -224,6 +223,7 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
                                                    : Qt::ScrollBarAlwaysOff);
     box->setTabChangesFocus(true);
     box->document()->setDocumentMargin(1);
+    if (!text.empty()) box->setPlainText(PanelToWidget(text));
     if (s & kReadOnly) {
       // A read-only edit sits on the dialog's surface, in whatever palette the window takes
       // later too; the text can still be selected and scrolled from the keyboard.
@@ -243,16 +243,17 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, QWidget* pa
   // validator refuses a change that does not fit whole, typed or pasted.
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setValidator(new EditValidator(kEditHolds, (s & kNumber) != 0, edit));
+  if (!text.empty()) edit->setText(ToQString(text));
   QObject::connect(edit, &QLineEdit::textEdited, edit,
                    [&host, id] { host.Report(Event::Changed, id); });
   return std::make_unique<LineEditControl>(row, edit, host);
 }
 
-std::unique_ptr<WidgetControl> BuildStatic(const ControlTemplate& row, QWidget* parent,
-                                           ControlHost& host) {
+std::unique_ptr<WidgetControl> BuildStatic(const ControlTemplate& row, const QString& text,
+                                           QWidget* parent, ControlHost& host) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
-  label->setText(ToQString(row.caption));
+  label->setText(text);
   label->setAlignment(((row.style & kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft) |
                       Qt::AlignTop);
   label->setWordWrap(true);
@@ -279,27 +280,28 @@ void WidgetControl::SetEnabled(bool enabled) {
 }
 
 std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t index,
-                                            QWidget* parent, BaseUnits base, ControlHost& host) {
+                                            const CString& text, QWidget* parent, BaseUnits base,
+                                            ControlHost& host) {
   const ControlTemplate& row = tmpl.controls[index];
   std::unique_ptr<WidgetControl> control;
   switch (row.kind) {
     case ControlKind::GroupBox:
-      control = BuildGroupBox(row, parent, host);
+      control = BuildGroupBox(row, ToQString(text), parent, host);
       break;
     case ControlKind::RadioButton:
-      control = BuildRadioButton(row, parent, host);
+      control = BuildRadioButton(row, ToQString(text), parent, host);
       break;
     case ControlKind::CheckBox:
-      control = BuildCheckBox(row, parent, host);
+      control = BuildCheckBox(row, ToQString(text), parent, host);
       break;
     case ControlKind::PushButton:
-      control = BuildPushButton(row, parent, host);
+      control = BuildPushButton(row, ToQString(text), parent, host);
       break;
     case ControlKind::Edit:
-      control = BuildEdit(row, parent, host);
+      control = BuildEdit(row, text, parent, host);
       break;
     case ControlKind::Static:
-      control = BuildStatic(row, parent, host);
+      control = BuildStatic(row, ToQString(text), parent, host);
       break;
   }
   QWidget* widget = control->widget();

@@ -56,10 +56,13 @@ class WidgetControl : public Control {
   ControlHost* host_;
 };
 
-// Builds the widget for `row` as a child of `parent` at the pixel rectangle that `base` gives,
-// with the control's accessible name and object name; returns its control.
+// Builds the widget for row `index` of `tmpl` as a child of `parent` at the pixel rectangle
+// that `base` gives, with the control's accessible name and object name, showing `text` (the
+// row's caption, or "" for an edit, when nothing was set yet) without reporting it; returns
+// its control.
 std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t index,
-                                            QWidget* parent, BaseUnits base, ControlHost& host);
+                                            const CString& text, QWidget* parent, BaseUnits base,
+                                            ControlHost& host);
 
 // A radio button's control joins `group`: checks move inside it, and a check can be taken
 // back by the program although the group is exclusive.

@@ -1,4 +1,5 @@
-// The Qt realisation's controls held to the contract that every realisation keeps.
+// The Qt realisation's controls held to the contract that every realisation keeps: before the
+// window shows, when a control is still a stand-in, and on the widgets of a shown window.
 #include "toolkit/qt/qt_controls.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,26 @@
 namespace tk::qt {
 namespace {
 
-TEST(ControlContract, QtRealisationKeepsIt) {
+// Qt windows that are up as soon as they are made, so that every control has its widget.
+class ShownQtPlatform : public Platform {
+ public:
+  std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override {
+    std::unique_ptr<DialogSite> site = platform_.CreateSite(tmpl, dialog);
+    if (site) static_cast<QtSite&>(*site).window()->show();
+    return site;
+  }
+
+ private:
+  QtPlatform platform_;
+};
+
+TEST(ControlContract, QtRealisationKeepsItBeforeTheWindowShows) {
   QtPlatform platform;
+  tk::testing::ExpectControlContract(platform);
+}
+
+TEST(ControlContract, QtRealisationKeepsItOnAShownWindow) {
+  ShownQtPlatform platform;
   tk::testing::ExpectControlContract(platform);
 }
 

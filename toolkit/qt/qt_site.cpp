@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "toolkit/qt/qt_icon.h"
@@ -28,7 +29,69 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& tmpl) {
   return flags;
 }
 
+// `text` as a multi-line edit gives it back once set: "a\r\r\nb" stays, a non-breaking space
+// comes back as a blank.
+CString AsDocumentGivesItBack(const CString& text) {
+  QTextDocument document;
+  document.setPlainText(PanelToWidget(text));
+  return WidgetToPanel(document.toPlainText());
+}
+
+// Group boxes and labels take no focus; every other kind of control does.
+bool TakesFocus(ControlKind kind) {
+  return kind != ControlKind::GroupBox && kind != ControlKind::Static;
+}
+
 }  // namespace
+
+// One control of the window: its widget's control once built, before that the text, check,
+// shown and enabled state the dialog gave it, as the widget would give them back ("1" set
+// into a hidden edit reads "1" and is reported as a change, as on a widget).
+class QtSite::Slot : public Control {
+ public:
+  Slot(QtSite& site, size_t index)
+      : site_(site),
+        index_(index),
+        text_(Row().kind == ControlKind::Edit ? CString() : ToCString(ToQString(Row().caption))) {}
+
+  const ControlTemplate& Row() const override { return site_.template_->controls[index_]; }
+  CString Text() const override { return built_ ? built_->Text() : text_; }
+  void SetText(const CString& text) override {
+    if (built_) return built_->SetText(text);
+    text_ = Row().kind == ControlKind::Edit && (Row().style & kMultiLine)
+                ? AsDocumentGivesItBack(text)
+                : ToCString(ToQString(text));
+    if (Row().kind == ControlKind::Edit) site_.Report(Event::Changed, Row().id);
+  }
+  bool Checked() const override { return built_ ? built_->Checked() : checked_; }
+  void SetChecked(bool checked) override {
+    if (built_) return built_->SetChecked(checked);
+    const bool checkable =
+        Row().kind == ControlKind::RadioButton || Row().kind == ControlKind::CheckBox;
+    if (!checkable || checked_ == checked) return;
+    checked_ = checked;
+    if (checked) site_.ClearOthersInGroup(index_);
+  }
+  bool Visible() const override { return built_ ? built_->Visible() : visible_; }
+  void SetVisible(bool visible) override {
+    if (!built_ && visible && site_.window_->isVisible()) site_.Built(index_);
+    if (built_) return built_->SetVisible(visible);
+    visible_ = visible;
+  }
+  bool Enabled() const override { return built_ ? built_->Enabled() : enabled_; }
+  void SetEnabled(bool enabled) override {
+    if (built_) return built_->SetEnabled(enabled);
+    enabled_ = enabled;
+  }
+
+ private:
+  friend class QtSite;
+  QtSite& site_;
+  size_t index_;
+  std::unique_ptr<WidgetControl> built_;
+  CString text_;
+  bool checked_ = false, visible_ = true, enabled_ = true;
+};
 
 // Lies over every control while the window is minimised, so that the minimised window shows
 // what the dialog paints (its icon) rather than its controls.
@@ -48,6 +111,11 @@ class QtSite::IconLayer : public QWidget {
 
 DialogWindow::DialogWindow(QtSite& site, Qt::WindowFlags flags)
     : QDialog(nullptr, flags), site_(site) {}
+
+void DialogWindow::setVisible(bool visible) {
+  if (visible) site_.BuildShown();
+  QDialog::setVisible(visible);
+}
 
 void DialogWindow::reject() {
   // Esc and the close button: the dialog's cancel command decides whether the window ends.
@@ -75,26 +143,17 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
   window_->setFixedSize(ToPixels(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
 
   controls_.reserve(tmpl.controls.size());
-  for (size_t i = 0; i < tmpl.controls.size(); ++i)
-    controls_.push_back(BuildControl(tmpl, i, window_.get(), base_, *this));
-
-  for (const RadioGroup& run : DeriveRadioGroups(tmpl)) {
-    auto* group = new QButtonGroup(window_.get());
-    group->setExclusive(true);
-    for (size_t index : run.buttons) JoinGroup(*controls_[index], group);
-    groups_.push_back(group);
-  }
-
-  // Tab visits the tab-stop controls in template order.
-  QWidget* previous = nullptr;
+  run_of_.assign(tmpl.controls.size(), -1);
   for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    QWidget* widget = WidgetAt(i);
-    if (!(tmpl.controls[i].style & kTabStop) || widget->focusPolicy() == Qt::NoFocus) continue;
-    if (previous) QWidget::setTabOrder(previous, widget);
-    previous = widget;
-    tab_stops_.push_back(widget);
+    controls_.push_back(std::make_unique<Slot>(*this, i));
+    // Tab visits the tab-stop controls in template order.
+    if ((tmpl.controls[i].style & kTabStop) && TakesFocus(tmpl.controls[i].kind))
+      tab_stops_.push_back(i);
   }
-
+  runs_ = DeriveRadioGroups(tmpl);
+  groups_.assign(runs_.size(), nullptr);
+  for (size_t run = 0; run < runs_.size(); ++run)
+    for (size_t index : runs_[run].buttons) run_of_[index] = static_cast<int>(run);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
   QObject::connect(help, &QShortcut::activated, window_.get(),
                    [this] { Report(Event::Command, ID_HELP); });
@@ -109,6 +168,106 @@ QtSite::~QtSite() {
   painter_.reset();
   controls_.clear();
   window_.reset();
+}
+
+Control& QtSite::At(size_t index) {
+  return *controls_[index];
+}
+
+bool QtSite::IsBuilt(size_t index) const {
+  return controls_[index]->built_ != nullptr;
+}
+
+QWidget* QtSite::WidgetAt(size_t index) const {
+  // Asking for a widget builds it; the window's state is otherwise what it was.
+  return const_cast<QtSite*>(this)->Built(index).widget();
+}
+
+WidgetControl& QtSite::Built(size_t index) {
+  if (!controls_[index]->built_) {
+    const int run = run_of_[index];
+    if (run < 0) {
+      BuildOne(index);
+    } else {
+      // A radio group is built whole, so that its exclusive group holds every button.
+      for (size_t member : runs_[static_cast<size_t>(run)].buttons) BuildOne(member);
+    }
+  }
+  return *controls_[index]->built_;
+}
+
+void QtSite::BuildOne(size_t index) {
+  Slot& slot = *controls_[index];
+  if (slot.built_) return;
+  std::unique_ptr<WidgetControl> control =
+      BuildControl(*template_, index, slot.text_, window_.get(), base_, *this);
+  const int run = run_of_[index];
+  if (run >= 0) {
+    QButtonGroup*& group = groups_[static_cast<size_t>(run)];
+    if (!group) {
+      group = new QButtonGroup(window_.get());
+      group->setExclusive(true);
+    }
+    JoinGroup(*control, group);
+  }
+  if (slot.checked_) control->SetChecked(true);
+  if (!slot.enabled_) control->SetEnabled(false);
+  QWidget* widget = control->widget();
+  if (!slot.visible_)
+    widget->hide();
+  else if (window_->isVisible())
+    widget->show();
+  slot.built_ = std::move(control);
+  PlaceInStack(index);
+  PlaceInTabOrder(index);
+}
+
+void QtSite::BuildShown() {
+  // A multi-line edit (and a line edit) lays out an empty text in the application's font as
+  // it is made; with the window's font in its place meanwhile, no second font is loaded.
+  const QFont app_font = QApplication::font();
+  QApplication::setFont(font_);
+  for (size_t i = 0; i < controls_.size(); ++i)
+    if (controls_[i]->visible_) Built(i);
+  QApplication::setFont(app_font);
+}
+
+void QtSite::PlaceInStack(size_t index) {
+  // A new widget lies over its siblings; it goes under the next one in template order.
+  for (size_t next = index + 1; next < controls_.size(); ++next) {
+    if (controls_[next]->built_) {
+      controls_[index]->built_->widget()->stackUnder(controls_[next]->built_->widget());
+      return;
+    }
+  }
+}
+
+void QtSite::PlaceInTabOrder(size_t index) {
+  const auto at = std::lower_bound(tab_stops_.begin(), tab_stops_.end(), index);
+  if (at == tab_stops_.end() || *at != index) return;
+  QWidget* widget = controls_[index]->built_->widget();
+  for (auto before = at; before != tab_stops_.begin();) {
+    --before;
+    if (const auto& built = controls_[*before]->built_) {
+      QWidget::setTabOrder(built->widget(), widget);
+      return;
+    }
+  }
+  // The first tab stop built so far: the built ones after it follow it again, in order.
+  QWidget* previous = widget;
+  for (auto after = at + 1; after != tab_stops_.end(); ++after) {
+    if (const auto& built = controls_[*after]->built_) {
+      QWidget::setTabOrder(previous, built->widget());
+      previous = built->widget();
+    }
+  }
+}
+
+void QtSite::ClearOthersInGroup(size_t index) {
+  const int run = run_of_[index];
+  if (run < 0) return;
+  for (size_t member : runs_[static_cast<size_t>(run)].buttons)
+    if (member != index) controls_[member]->SetChecked(false);
 }
 
 QWidget* QtSite::Widget(int id) const {
@@ -208,12 +367,15 @@ void QtSite::Paint(QWidget* surface) {
 bool QtSite::MoveFocus(bool next) {
   const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
   if (count == 0) return false;
-  const auto found = std::find(tab_stops_.begin(), tab_stops_.end(), window_->focusWidget());
+  const auto found = std::find_if(tab_stops_.begin(), tab_stops_.end(), [this](size_t index) {
+    return controls_[index]->built_ && controls_[index]->built_->widget() == window_->focusWidget();
+  });
   std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
   for (std::ptrdiff_t step = 0; step < count; ++step) {
     at = ((next ? at + 1 : at - 1) + count) % count;
-    QWidget* candidate = tab_stops_[static_cast<size_t>(at)];
-    if (candidate->isVisible() && candidate->isEnabled()) {
+    const auto& built = controls_[tab_stops_[static_cast<size_t>(at)]]->built_;
+    QWidget* candidate = built ? built->widget() : nullptr;  // not built: not shown
+    if (candidate && candidate->isVisible() && candidate->isEnabled()) {
       candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

@@ -16,6 +16,7 @@
 #include "toolkit/cdialog.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/qt_controls.h"
+#include "toolkit/radio_groups.h"
 #include "toolkit/site.h"
 
 class QButtonGroup;
@@ -31,6 +32,8 @@ class DialogWindow : public QDialog {
  public:
   DialogWindow(QtSite& site, Qt::WindowFlags flags);
   void reject() override;
+  // Showing the window first builds the widgets of the controls that are to be shown.
+  void setVisible(bool visible) override;
 
  protected:
   // Tab and Shift+Tab move through the template's tab stops, every one of them: also each
@@ -43,7 +46,11 @@ class DialogWindow : public QDialog {
   QtSite& site_;
 };
 
-// One dialog realised as Qt widgets.
+// One dialog realised as Qt widgets. A control's widget is built when it is first to be seen
+// (as the window shows, or when shown later) or asked for: until then a stand-in keeps what
+// the dialog sets, so a column hidden at start costs no widgets. Once built, a widget stands
+// where it would have stood had every widget been built at once: its geometry, its place in
+// the Tab order and in the stacking order are those of its template row.
 class QtSite : public DialogSite, public ControlHost {
  public:
   QtSite(const DialogTemplate& tmpl, CDialog& dialog);
@@ -51,11 +58,14 @@ class QtSite : public DialogSite, public ControlHost {
   QtSite(const QtSite&) = delete;
   QtSite& operator=(const QtSite&) = delete;
 
-  // The window, and the widget of the control with `id` (nullptr when there is none).
+  // The window, and the widget of the control with `id` (nullptr when there is none), built
+  // now if it was not yet.
   DialogWindow* window() const { return window_.get(); }
   QWidget* Widget(int id) const;
-  // The widget of the control at template index `index`.
-  QWidget* WidgetAt(size_t index) const { return controls_[index]->widget(); }
+  // The widget of the control at template index `index`, built now if it was not yet.
+  QWidget* WidgetAt(size_t index) const;
+  // True once the widget of the control at `index` exists.
+  bool IsBuilt(size_t index) const;
   // The exclusive button group that holds the radio button `id`, or nullptr.
   QButtonGroup* GroupOf(int id) const;
   // The font the window uses and the base units taken from it.
@@ -69,7 +79,7 @@ class QtSite : public DialogSite, public ControlHost {
 
   // DialogSite
   const DialogTemplate& Template() const override { return *template_; }
-  Control& At(size_t index) override { return *controls_[index]; }
+  Control& At(size_t index) override;
   int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
   int RunModal() override;
   void EndModal(int code) override;
@@ -84,6 +94,17 @@ class QtSite : public DialogSite, public ControlHost {
  private:
   friend class DialogWindow;
   class IconLayer;
+  class Slot;
+  // The control at `index` with its widget built, and the rest of its radio group with it.
+  WidgetControl& Built(size_t index);
+  void BuildOne(size_t index);
+  // Builds every control still to be built that is to be shown; the window is about to show.
+  void BuildShown();
+  // Puts the new widget of control `index` where template order says among those built.
+  void PlaceInStack(size_t index);
+  void PlaceInTabOrder(size_t index);
+  // A stand-in radio button at `index` was checked: the others of its group are cleared.
+  void ClearOthersInGroup(size_t index);
   // Runs one routed paint on `surface`; painting calls draw on it while this runs.
   void Paint(QWidget* surface);
   void MinimizedChanged();
@@ -96,9 +117,11 @@ class QtSite : public DialogSite, public ControlHost {
   QFont font_;
   BaseUnits base_;
   std::unique_ptr<DialogWindow> window_;
-  std::vector<std::unique_ptr<WidgetControl>> controls_;
-  std::vector<QButtonGroup*> groups_;  // owned by the window
-  std::vector<QWidget*> tab_stops_;    // in template order
+  std::vector<std::unique_ptr<Slot>> controls_;
+  std::vector<RadioGroup> runs_;       // the radio groups of the template
+  std::vector<int> run_of_;            // per control: its index in runs_, or -1
+  std::vector<QButtonGroup*> groups_;  // per run, once built; owned by the window
+  std::vector<size_t> tab_stops_;      // the indices of the tab stops, in template order
   QWidget* icon_layer_ = nullptr;      // covers the controls while minimised
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
