@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
-#include <QStylePainter>
 #include <algorithm>
 #include <cmath>
 
@@ -37,12 +35,72 @@ void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool s
   }
 }
 
+namespace {
+
+// DrawEdge's edge around `r` for a caller that fills the inside afterwards: `bottom_right`
+// over all of `r`, then `top_left` over all but its last row and column.
+void FillEdge(QPainter& painter, const QRect& r, const QColor& top_left,
+              const QColor& bottom_right) {
+  if (r.width() < 2 || r.height() < 2) return;
+  painter.fillRect(r, bottom_right);
+  painter.fillRect(r.left(), r.top(), r.width() - 1, r.height() - 1, top_left);
+}
+
+// DrawPanel's edges as FillEdge draws them, the inside left for the caller.
+void FillPanelEdges(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
+  const QColor light = colors.color(QPalette::Light), midlight = colors.color(QPalette::Midlight);
+  const QColor dark = colors.color(QPalette::Dark), shadow = colors.color(QPalette::Shadow);
+  const QRect inner = r.adjusted(1, 1, -1, -1);
+  if (sunken) {
+    FillEdge(painter, r, dark, light);
+    FillEdge(painter, inner, shadow, midlight);
+  } else {
+    FillEdge(painter, r, light, shadow);
+    FillEdge(painter, inner, midlight, dark);
+  }
+}
+
+}  // namespace
+
+void FillPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken,
+               const QColor& face) {
+  FillPanelEdges(painter, r, colors, sunken);
+  painter.fillRect(r.adjusted(2, 2, -2, -2), face);
+}
+
 void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down) {
-  painter.fillRect(r, colors.color(QPalette::Button));
-  if (down)
-    DrawOutline(painter, r, colors.color(QPalette::Dark));
-  else
-    DrawPanel(painter, r, colors, /*sunken=*/false);
+  const QColor face = colors.color(QPalette::Button);
+  if (!down) return FillPanel(painter, r, colors, /*sunken=*/false, face);
+  painter.fillRect(r, colors.color(QPalette::Dark));
+  painter.fillRect(r.adjusted(1, 1, -1, -1), face);
+}
+
+void DrawFocusRect(QPainter& painter, const QRect& r, const QColor& color) {
+  if (r.width() < 1 || r.height() < 1) return;
+  const QBrush dots(color, Qt::Dense4Pattern);  // a checkerboard: every other pixel
+  painter.fillRect(r.left(), r.top(), r.width(), 1, dots);
+  painter.fillRect(r.left(), r.bottom(), r.width(), 1, dots);
+  painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, dots);
+  painter.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, dots);
+}
+
+void DrawCheckSquare(QPainter& painter, const QRect& r, const QPalette& colors, bool enabled,
+                     bool checked) {
+  constexpr int kSquare = 13;
+  const int side = std::min({kSquare, r.width(), r.height()});
+  const QRect square(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side,
+                     side);
+  FillPanel(painter, square, colors,
+            /*sunken=*/true, colors.color(enabled ? QPalette::Base : QPalette::Button));
+  if (!checked) return;
+  // Seven columns of three pixels, down for three columns and up for four: a tick in the
+  // middle of the 9-pixel inside.
+  const QColor mark = colors.color(enabled ? QPalette::Text : QPalette::Dark);
+  const QPoint origin = square.topLeft() + QPoint((side - 7) / 2, (side - 7) / 2);
+  for (int column = 0; column < 7; ++column) {
+    const int top = column <= 2 ? 2 + column : 6 - column;
+    painter.fillRect(origin.x() + column, origin.y() + top, 1, 3, mark);
+  }
 }
 
 void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QColor& color) {
@@ -133,51 +191,74 @@ ChosenColors ChosenColorsOf(const QPalette& colors) {
   return ChosenColors{face, caption};
 }
 
-void ChoiceButton::paintEvent(QPaintEvent* event) {
-  if (!isChecked()) {
-    QPushButton::paintEvent(event);
-    return;
-  }
-  QStylePainter painter(this);
+void ClassicButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
   DrawButton(painter, option);
 }
 
-void ChoiceButton::DrawButton(QPainter& painter, const QStyleOptionButton& option) const {
-  const QStyle* style = this->style();
-  if (!(option.state & QStyle::State_On)) {
-    style->drawControl(QStyle::CE_PushButton, &option, &painter, this);
-    return;
+void ClassicButton::DrawButton(QPainter& painter, const QStyleOptionButton& option) const {
+  const QPalette& colors = option.palette;
+  const bool chosen = (option.state & QStyle::State_On) != 0;
+  const bool down = !chosen && (option.state & QStyle::State_Sunken);
+  QRect r = option.rect;
+  if (option.features & QStyleOptionButton::DefaultButton) {
+    // The default button's dark frame, one pixel outside its bevel.
+    painter.fillRect(r, colors.color(QPalette::Shadow));
+    r.adjust(1, 1, -1, -1);
   }
-  // The style's own sunken bevel, its face filled inside the bevel's two-pixel edge and the
-  // caption drawn over it in the chosen colours.
-  style->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
-  const ChosenColors chosen = ChosenColorsOf(option.palette);
-  painter.fillRect(option.rect.adjusted(2, 2, -2, -2), chosen.face);
-  QStyleOptionButton label = option;
-  label.rect = style->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-  label.palette.setColor(QPalette::ButtonText, chosen.caption);
-  style->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+  QPalette label = colors;
+  if (chosen) {
+    const ChosenColors chosen_colors = ChosenColorsOf(colors);
+    FillPanel(painter, r, colors, /*sunken=*/true, chosen_colors.face);
+    label.setColor(QPalette::ButtonText, chosen_colors.caption);
+  } else {
+    DrawRaisedFace(painter, r, colors, down);
+  }
+  // A held or chosen caption moves a pixel down and right with its face.
+  const QRect text = r.adjusted(2, 2, -2, -2).translated(down || chosen ? QPoint(1, 1) : QPoint());
+  const QStyle* style = this->style();
+  const int mnemonic = style->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
+                           ? Qt::TextShowMnemonic
+                           : Qt::TextHideMnemonic;
+  style->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextSingleLine | mnemonic, label,
+                      (option.state & QStyle::State_Enabled) != 0, option.text,
+                      QPalette::ButtonText);
   if (option.state & QStyle::State_HasFocus) {
-    QStyleOptionFocusRect focus;
-    focus.QStyleOption::operator=(option);
-    focus.rect = style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
-    focus.backgroundColor = chosen.face;
-    style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    // One pixel in from the bevel where the face leaves room, else right inside it.
+    const int inset = r.height() >= 18 ? 3 : 2;
+    DrawFocusRect(painter, r.adjusted(inset, inset, -inset, -inset),
+                  label.color(QPalette::ButtonText));
   }
 }
 
 void FramedButton::paintEvent(QPaintEvent*) {
-  QStylePainter painter(this);
+  QPainter painter(this);
   QStyleOptionButton option;
   initStyleOption(&option);
+  // Outside a raised edge, inside it a sunken one, and the button's face inside both.
   const QRect outer = rect();
+  FillPanelEdges(painter, outer, palette(), /*sunken=*/false);
+  FillPanelEdges(painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
   option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
   DrawButton(painter, option);
-  // Outside a raised edge, inside it a sunken one.
-  DrawPanel(painter, outer, palette(), /*sunken=*/false);
-  DrawPanel(painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
+}
+
+void ClassicCheckBox::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionButton option;
+  initStyleOption(&option);
+  const QStyle* style = this->style();
+  DrawCheckSquare(painter, style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this),
+                  option.palette, (option.state & QStyle::State_Enabled) != 0,
+                  (option.state & (QStyle::State_On | QStyle::State_NoChange)) != 0);
+  QStyleOptionButton label = option;
+  label.rect = style->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+  style->drawControl(QStyle::CE_CheckBoxLabel, &label, &painter, this);
+  if (option.state & QStyle::State_HasFocus)
+    DrawFocusRect(painter, style->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this),
+                  option.palette.color(QPalette::WindowText));
 }
 
 void ClassicScrollBar::paintEvent(QPaintEvent*) {

@@ -1,9 +1,10 @@
 // The panel's classic 3-D look on Qt: edges, panels and arrows painted with solid fills, the
-// framed value buttons, the etched frame boxes, the scroll bars and the narrow check box
-// spacing. Solid fills stay on the painting thread (long antialiased lines would start
-// helper threads on the first paint and slow the window's start-up).
+// push buttons (plain, chosen and framed), the check boxes, the etched frame boxes, the
+// scroll bars and the narrow check box spacing. Solid fills stay on the painting thread (long
+// antialiased lines would start helper threads on the first paint and slow the window's start-up).
 #pragma once
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -25,6 +26,16 @@ void DrawOutline(QPainter& painter, const QRect& r, const QColor& color);
 void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken);
 // The face of a raised button in `r`, or one dark outline while it is held down.
 void DrawRaisedFace(QPainter& painter, const QRect& r, const QPalette& colors, bool down);
+// DrawPanel's two edges around `r` with the inside filled in `face`: five fills, each
+// painted over the one before, instead of eight edges and a face.
+void FillPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken,
+               const QColor& face);
+// The dotted focus rectangle along the inside of `r`: every other pixel in `color`.
+void DrawFocusRect(QPainter& painter, const QRect& r, const QColor& color);
+// A check box's square in `r` (13 pixels, centred): a sunken edge around the Base colour
+// (the button colour when disabled) and, when `checked`, a three-pixel-thick check mark.
+void DrawCheckSquare(QPainter& painter, const QRect& r, const QPalette& colors, bool enabled,
+                     bool checked);
 // A solid triangle centred in `r` pointing along `arrow` (up, down, left or right), one
 // pixel row per step: in a 14-pixel button, rows of 7, 5, 3 and 1 pixels.
 void DrawArrow(QPainter& painter, const QRect& r, Qt::ArrowType arrow, const QColor& color);
@@ -46,26 +57,39 @@ struct ChosenColors {
 // shades a little), under the highlighted text, or black or white where that reads better.
 ChosenColors ChosenColorsOf(const QPalette& colors);
 
-// A push-like radio button that stays down while selected, its face then filled with the
-// highlight (ChosenColorsOf) so that the chosen one of a group shows at a glance, in a dark
-// or high-contrast palette too. An unselected one is the style's own push button.
-class ChoiceButton : public QPushButton {
+// A push button in the classic look: a raised bevel, one more dark outline around the
+// default button, a sunken bevel while held down, the caption with its mnemonic underlined
+// and a dotted focus rectangle. A checkable one stays down while checked, its face then
+// filled with the highlight (ChosenColorsOf) so that the chosen one of a group shows at a
+// glance, in a dark or high-contrast palette too. Only the drawing is its own: size, focus,
+// keys and clicks are the push button's.
+class ClassicButton : public QPushButton {
  public:
   using QPushButton::QPushButton;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // Draws the button as the style does into `option.rect`, the chosen face marked.
+  // Draws the button into `option.rect`.
   void DrawButton(QPainter& painter, const QStyleOptionButton& option) const;
 };
 
-// A choice button with a double border, an outer raised and an inner sunken edge, around its
-// face.
-class FramedButton : public ChoiceButton {
+// A classic button with a double border, an outer raised and an inner sunken edge, around
+// its face.
+class FramedButton : public ClassicButton {
  public:
-  using ChoiceButton::ChoiceButton;
+  using ClassicButton::ClassicButton;
   // Pixels of border on each side: two for each edge.
   static constexpr int kBorder = 4;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A check box whose square is the classic sunken one with a check mark (DrawCheckSquare);
+// its caption, focus and spacing are the style's.
+class ClassicCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -173,7 +173,7 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, cons
   if (row.style & kPushLike) {
     QPushButton* push = (row.ex_style & (kExClientEdge | kExDlgModalFrame))
                             ? new FramedButton(caption, parent)
-                            : new ChoiceButton(caption, parent);
+                            : new ClassicButton(caption, parent);
     push->setCheckable(true);
     push->setAutoDefault(false);
     button = push;
@@ -186,7 +186,7 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, cons
 
 std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, const QString& caption,
                                              QWidget* parent, ControlHost& host) {
-  auto* box = new QCheckBox(caption, parent);
+  auto* box = new ClassicCheckBox(caption, parent);
   if (row.style & kLeftText) {
     // The box sits at the right edge with the caption before it, as "Enable [x]" at the
     // foot of a column.
@@ -199,7 +199,7 @@ std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, const Q
 
 std::unique_ptr<WidgetControl> BuildPushButton(const ControlTemplate& row, const QString& caption,
                                                QWidget* parent, ControlHost& host) {
-  auto* button = new QPushButton(caption, parent);
+  auto* button = new ClassicButton(caption, parent);
   button->setAutoDefault((row.style & kDefPush) != 0);
   ReportClicks(button, row.id, host);
   return std::make_unique<ButtonControl>(row, button, host);
