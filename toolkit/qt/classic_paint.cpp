@@ -1,6 +1,7 @@
 #include "toolkit/qt/classic_paint.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
@@ -216,22 +217,66 @@ void ClassicButton::DrawButton(QPainter& painter, const QStyleOptionButton& opti
   } else {
     DrawRaisedFace(painter, r, colors, down);
   }
+  QStyleOptionButton caption = option;
+  caption.rect = r;
+  caption.palette = label;
+  DrawCaption(painter, caption);
+}
+
+void ClassicButton::DrawCaption(QPainter& painter, const QStyleOptionButton& option) const {
+  const bool moved = option.state & (QStyle::State_On | QStyle::State_Sunken);
+  const QRect r = option.rect;
   // A held or chosen caption moves a pixel down and right with its face.
-  const QRect text = r.adjusted(2, 2, -2, -2).translated(down || chosen ? QPoint(1, 1) : QPoint());
+  const QRect text = r.adjusted(2, 2, -2, -2).translated(moved ? QPoint(1, 1) : QPoint());
   const QStyle* style = this->style();
   const int mnemonic = style->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
                            ? Qt::TextShowMnemonic
                            : Qt::TextHideMnemonic;
-  style->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextSingleLine | mnemonic, label,
-                      (option.state & QStyle::State_Enabled) != 0, option.text,
+  style->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextSingleLine | mnemonic,
+                      option.palette, (option.state & QStyle::State_Enabled) != 0, option.text,
                       QPalette::ButtonText);
   if (option.state & QStyle::State_HasFocus) {
     // One pixel in from the bevel where the face leaves room, else right inside it.
     const int inset = r.height() >= 18 ? 3 : 2;
     DrawFocusRect(painter, r.adjusted(inset, inset, -inset, -inset),
-                  label.color(QPalette::ButtonText));
+                  option.palette.color(QPalette::ButtonText));
   }
 }
+
+namespace {
+
+// The border and raised face of a framed button of `size`, drawn in `colors` once and kept
+// in the pixmap cache while the size, scale and the colours it uses stay the same.
+QPixmap FramedRaisedPicture(QSize size, qreal scale, const QPalette& colors) {
+  struct Look {
+    QSize size;
+    qreal scale = 0;
+    QRgb colors[5] = {};
+    bool operator==(const Look&) const = default;
+  };
+  const QPalette::ColorRole roles[] = {QPalette::Light, QPalette::Midlight, QPalette::Dark,
+                                       QPalette::Shadow, QPalette::Button};
+  Look look{size, scale};
+  for (int i = 0; i < 5; ++i) look.colors[i] = colors.color(roles[i]).rgba();
+  static Look kept;
+  static QPixmapCache::Key key;
+  QPixmap picture;
+  if (look == kept && QPixmapCache::find(key, &picture)) return picture;
+  picture = QPixmap(size * scale);
+  picture.setDevicePixelRatio(scale);
+  QPainter painter(&picture);
+  const QRect outer(QPoint(), size);
+  FillPanelEdges(painter, outer, colors, /*sunken=*/false);
+  FillPanelEdges(painter, outer.adjusted(2, 2, -2, -2), colors, /*sunken=*/true);
+  const int border = FramedButton::kBorder;
+  DrawRaisedFace(painter, outer.adjusted(border, border, -border, -border), colors, false);
+  painter.end();
+  kept = look;
+  key = QPixmapCache::insert(picture);
+  return picture;
+}
+
+}  // namespace
 
 void FramedButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
@@ -239,6 +284,14 @@ void FramedButton::paintEvent(QPaintEvent*) {
   initStyleOption(&option);
   // Outside a raised edge, inside it a sunken one, and the button's face inside both.
   const QRect outer = rect();
+  const bool raised = !(option.state & (QStyle::State_On | QStyle::State_Sunken)) &&
+                      !(option.features & QStyleOptionButton::DefaultButton);
+  if (raised) {
+    painter.drawPixmap(0, 0, FramedRaisedPicture(size(), devicePixelRatio(), palette()));
+    option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+    DrawCaption(painter, option);
+    return;
+  }
   FillPanelEdges(painter, outer, palette(), /*sunken=*/false);
   FillPanelEdges(painter, outer.adjusted(2, 2, -2, -2), palette(), /*sunken=*/true);
   option.rect = outer.adjusted(kBorder, kBorder, -kBorder, -kBorder);

@@ -71,10 +71,14 @@ class ClassicButton : public QPushButton {
   void paintEvent(QPaintEvent* event) override;
   // Draws the button into `option.rect`.
   void DrawButton(QPainter& painter, const QStyleOptionButton& option) const;
+  // Draws the caption (a pixel down and right when held or chosen) and the focus rectangle
+  // inside the bevel that fills `option.rect`, in `option.palette`'s button text colour.
+  void DrawCaption(QPainter& painter, const QStyleOptionButton& option) const;
 };
 
 // A classic button with a double border, an outer raised and an inner sunken edge, around
-// its face.
+// its face. A raised one copies its border and face from a picture drawn once per size and
+// palette: a column of value buttons shares one.
 class FramedButton : public ClassicButton {
  public:
   using ClassicButton::ClassicButton;
