@@ -5,7 +5,8 @@
 #   . scripts/wine_env.sh build-win/wineprefix
 #   trap wine_stop EXIT
 #   wine_display    # starts Xvfb -displayfd and exports its DISPLAY
-#   wine_start      # creates the prefix once, sets the desktop, gives it the template font,
+#   wine_start      # creates the prefix once, sets the desktop, gives it the template font
+#                   # and an X resource file of its own (XENVIRONMENT),
 #                   # and starts a detached wineserver
 #   ...ctest, or "$WINE" program.exe...
 #   wine_stop       # ends that wineserver and that X server, by their pids
@@ -67,6 +68,14 @@ wine_start() {
     fi
     cmp -s "$font" "$fonts/${font##*/}" || cp "$font" "$fonts/"
   done
+  # An X resource file of our own (empty): with no resource database at all, libX11 reads
+  # ~/.Xdefaults and ~/.Xdefaults-HOST again on each lookup, and Wine looks up two Xft
+  # resources each time a dialog font is selected into a control's DC (pipdesk's 76 controls:
+  # about 3500 file opens, 10-20 ms of its start-up). Nothing is set in it, so every lookup
+  # answers "none" as before and text is drawn the same.
+  XENVIRONMENT="$WINEPREFIX/Xresources"
+  export XENVIRONMENT
+  [ -f "$XENVIRONMENT" ] || printf '! no resources: lookups answer "none" at once\n' >"$XENVIRONMENT"
   "$WINESERVER" -p </dev/null >/dev/null 2>&1 &
   disown
   "$WINE" cmd /c exit 0 </dev/null >/dev/null 2>&1

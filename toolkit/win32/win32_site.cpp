@@ -12,6 +12,10 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace tk::win32 {
 namespace {
@@ -45,6 +49,64 @@ std::vector<DWORD> TemplateResource(int id) {
   std::vector<DWORD> copy((size + sizeof(DWORD) - 1) / sizeof(DWORD));
   std::memcpy(copy.data(), bytes, size);
   return copy;
+}
+
+// The window property that keeps a number edit's own window procedure while ours runs first.
+constexpr char kEditProcedure[] = "pipdesk.NumberEdit.Procedure";
+
+// The clipboard's text, or nullopt when it holds none or cannot be opened. The system gives
+// CF_TEXT as CF_UNICODETEXT too. A text without its terminating zero is read to its end.
+std::optional<std::wstring> ClipboardText(HWND owner) {
+  if (!OpenClipboard(owner)) return std::nullopt;
+  std::optional<std::wstring> text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text.emplace(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+// Whether pasting `paste` over the selection of `edit` leaves text that the edit holds whole
+// and that is digits only: "12" over nothing in "3" fits; "1 2", "-1" and a text longer than
+// the edit's limit do not.
+bool PasteFits(HWND edit, std::wstring_view paste) {
+  if (paste.find_first_not_of(L"0123456789") != std::wstring_view::npos) return false;
+  DWORD start = 0, end = 0;
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const size_t length = static_cast<size_t>(GetWindowTextLengthW(edit));
+  const size_t selected = end > start ? end - start : 0;
+  const size_t kept = length > selected ? length - selected : 0;
+  const size_t limit = static_cast<size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
+  return kept + paste.size() <= limit;
+}
+
+// A number edit's procedure: a paste that would not go in whole, or that holds anything but
+// digits, is refused with the beep of a refused key and the edit keeps its text (the edit's
+// own paste would cut a long one at its limit: "000...07" would lose its 7). Everything else
+// goes to the edit's own procedure.
+LRESULT CALLBACK NumberEditProcedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto own = reinterpret_cast<WNDPROC>(GetPropA(edit, kEditProcedure));
+  if (message == WM_PASTE && !(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)) {
+    const std::optional<std::wstring> paste = ClipboardText(edit);
+    if (paste && !paste->empty() && !PasteFits(edit, *paste)) {
+      MessageBeep(MB_OK);
+      return 0;
+    }
+  }
+  if (message == WM_NCDESTROY) {
+    SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+    RemovePropA(edit, kEditProcedure);
+  }
+  return CallWindowProcA(own, edit, message, wparam, lparam);
+}
+
+// Puts NumberEditProcedure in front of the number edit's own procedure.
+void RefuseUnfitPastes(HWND edit) {
+  SetPropA(edit, kEditProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrA(edit, GWLP_WNDPROC)));
+  SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NumberEditProcedure));
 }
 
 }  // namespace
@@ -127,6 +189,7 @@ Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
       DestroyWindow(window);
       return;
     }
+    if (row.kind == ControlKind::Edit && (row.style & kNumber)) RefuseUnfitPastes(child);
     controls.push_back(std::make_unique<Win32Control>(row, child));
     child = GetWindow(child, GW_HWNDNEXT);
   }

@@ -9,6 +9,9 @@
 // Event::QueryDragIcon. Notifications that a push raises (a set text on an edit reports
 // EN_CHANGE, multi-line edits too) arrive while CDialog exchanges and are dropped there.
 //
+// Number edits (ES_NUMBER) refuse a paste that would not go in whole or that holds anything but
+// digits: the edit keeps its text and the system beeps, as for a refused key.
+//
 // This header names no system type, so that windows.h and its macros (MessageBox,
 // GetWindowText, LoadIcon) stay inside this folder's .cpp files: window handles are void*.
 #pragma once
