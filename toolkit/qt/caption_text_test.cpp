@@ -5,6 +5,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <iterator>
+#include <vector>
 
 namespace tk::qt {
 namespace {
@@ -31,11 +33,13 @@ QFont DialogFont() {
 
 TEST(DrawCaptionText, DrawsTheSamePixelsAsDrawText) {
   const QRect face(4, 3, 40, 14), narrow(4, 3, 9, 8);
-  const struct {
+  struct Case {
     const char* text;
     QRect r;
     int alignment;
-  } cases[] = {
+    QString number;
+  };
+  const Case cases[] = {
       {"12", face, Qt::AlignCenter},
       {"+", face, Qt::AlignCenter},
       {"100", face, Qt::AlignCenter},
@@ -45,17 +49,22 @@ TEST(DrawCaptionText, DrawsTheSamePixelsAsDrawText) {
       {"100", narrow, Qt::AlignCenter},  // cut at the edges
       {"AVAWAY", narrow, Qt::AlignLeft | Qt::AlignBottom},
   };
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  for (int value = 0; value <= 100; ++value)  // the value buttons' captions, placed unshaped
+    all.push_back(Case{nullptr, face, Qt::AlignCenter, QString::number(value)});
+  all.push_back(Case{nullptr, face, Qt::AlignCenter, QStringLiteral("-")});
+  all.push_back(Case{nullptr, face, Qt::AlignCenter, QStringLiteral("+12-3")});
   const QFont font = DialogFont();
   for (int pass = 0; pass < 2; ++pass) {  // the second pass draws from the kept layouts
-    for (const auto& c : cases) {
-      const QString text = QString::fromUtf8(c.text);
+    for (const Case& c : all) {
+      const QString text = c.text ? QString::fromUtf8(c.text) : c.number;
       const QImage expected = Drawn(font, [&](QPainter& p) {
         p.drawText(c.r, c.alignment | Qt::TextSingleLine | Qt::TextShowMnemonic, text);
       });
       const QImage drawn = Drawn(font, [&](QPainter& p) {
-        EXPECT_TRUE(DrawCaptionText(p, c.r, c.alignment, text)) << c.text;
+        EXPECT_TRUE(DrawCaptionText(p, c.r, c.alignment, text)) << text.toStdString();
       });
-      EXPECT_EQ(drawn, expected) << c.text << " pass " << pass;
+      EXPECT_EQ(drawn, expected) << text.toStdString() << " pass " << pass;
     }
   }
 }
