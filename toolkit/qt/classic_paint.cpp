@@ -1,5 +1,7 @@
 #include "toolkit/qt/classic_paint.h"
 
+#include "toolkit/qt/caption_text.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -232,9 +234,13 @@ void ClassicButton::DrawCaption(QPainter& painter, const QStyleOptionButton& opt
   const int mnemonic = style->styleHint(QStyle::SH_UnderlineShortcut, &option, this)
                            ? Qt::TextShowMnemonic
                            : Qt::TextHideMnemonic;
-  style->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextSingleLine | mnemonic,
-                      option.palette, (option.state & QStyle::State_Enabled) != 0, option.text,
-                      QPalette::ButtonText);
+  const QPen pen = painter.pen();
+  painter.setPen(QPen(option.palette.brush(QPalette::ButtonText), pen.widthF()));
+  if (!DrawCaptionText(painter, text, Qt::AlignCenter, option.text))
+    style->drawItemText(&painter, text, Qt::AlignCenter | Qt::TextSingleLine | mnemonic,
+                        option.palette, (option.state & QStyle::State_Enabled) != 0, option.text,
+                        QPalette::ButtonText);
+  painter.setPen(pen);
   if (option.state & QStyle::State_HasFocus) {
     // One pixel in from the bevel where the face leaves room, else right inside it.
     const int inset = r.height() >= 18 ? 3 : 2;
@@ -360,14 +366,16 @@ void FrameBox::paintEvent(QPaintEvent*) {
   const int gap = metrics.averageCharWidth() / 2;
   const bool centred = (alignment() & Qt::AlignHCenter) != 0;
   const int margin = centred ? gap + 1 : metrics.averageCharWidth();
-  const int text_width = std::min(metrics.horizontalAdvance(caption), width() - 2 * margin);
+  const int text_width = std::min(CaptionWidth(painter, caption), width() - 2 * margin);
   const int left = centred                          ? (width() - text_width) / 2
                    : (alignment() & Qt::AlignRight) ? width() - margin - text_width
                                                     : margin;
   const QRect text(left, 0, text_width, metrics.height());
   painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().brush(QPalette::Window));
-  style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                        palette(), isEnabled(), caption, QPalette::WindowText);
+  painter.setPen(QPen(palette().brush(QPalette::WindowText), painter.pen().widthF()));
+  if (!DrawCaptionText(painter, text, Qt::AlignLeft | Qt::AlignTop, caption))
+    style()->drawItemText(&painter, text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          palette(), isEnabled(), caption, QPalette::WindowText);
 }
 
 }  // namespace tk::qt

@@ -1,0 +1,154 @@
+#include "toolkit/qt/caption_text.h"
+
+#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace tk::qt {
+namespace {
+
+// One caption laid out on a single line from the left, as drawText lays it out.
+struct KeptCaption {
+  QString text;
+  QFont font;
+  QTextLayout layout;
+};
+
+// Captions of one window's controls are few; beyond this many the oldest half goes.
+constexpr size_t kKeptCaptions = 96;
+
+bool LeftToDrawText(const QPainter& painter, int alignment, const QString& text) {
+  if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return true;
+  if (painter.layoutDirection() != Qt::LeftToRight) return true;
+  if (alignment & (Qt::AlignRight | Qt::AlignJustify)) return true;
+  const QFont& font = painter.font();
+  if (font.underline() || font.overline() || font.strikeOut()) return true;
+  for (const QChar c : text) {
+    // '&' marks a mnemonic; 0x9c separates length variants; the others break or tab.
+    if (c == u'&' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar(0x9c) ||
+        c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+      return true;
+  }
+  return false;
+}
+
+const QTextLayout& LayoutOf(const QString& text, const QFont& font) {
+  static std::vector<std::unique_ptr<KeptCaption>> kept;
+  for (const auto& caption : kept)
+    if (caption->text == text && caption->font == font) return caption->layout;
+  if (kept.size() >= kKeptCaptions) kept.erase(kept.begin(), kept.begin() + kKeptCaptions / 2);
+  std::unique_ptr<KeptCaption> caption(new KeptCaption{text, font, QTextLayout(text, font)});
+  QTextLayout& layout = caption->layout;
+  QTextOption option(Qt::AlignLeft);
+  option.setTextDirection(Qt::LeftToRight);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  line.setLineWidth(0x01000000);  // never wraps
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  kept.push_back(std::move(caption));
+  return kept.back()->layout;
+}
+
+}  // namespace
+
+namespace {
+
+// A value caption, such as "12", "100", "+" or "-": digits and signs, which the font sets one
+// after the other at their own advances, kerned and joined with nothing.
+bool IsValueCaption(const QString& text) {
+  for (const QChar c : text)
+    if (!(c.isDigit() && c.unicode() < 0x80) && c != u'+' && c != u'-') return false;
+  return true;
+}
+
+// A caption's glyphs, each at its pen position on the baseline, and the extent of its line.
+struct PlacedCaption {
+  QGlyphRun glyphs;
+  qreal ascent = 0, descent = 0, width = 0;
+};
+
+// A value caption placed glyph by glyph at the font's advances (what shaping would do to it),
+// kept per text and font.
+const PlacedCaption& PlacedValueCaption(const QString& text, const QFont& font) {
+  struct Kept {
+    QString text;
+    QFont font;
+    PlacedCaption placed;
+  };
+  static std::vector<Kept> kept;
+  for (const Kept& caption : kept)
+    if (caption.text == text && caption.font == font) return caption.placed;
+  if (kept.size() >= kKeptCaptions) kept.erase(kept.begin(), kept.begin() + kKeptCaptions / 2);
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QList<quint32> indexes = raw.glyphIndexesForString(text);
+  const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
+  PlacedCaption placed{QGlyphRun(), raw.ascent(), raw.descent(), 0};
+  QList<QPointF> positions;
+  QPointF pen(0, raw.ascent());
+  for (const QPointF& advance : advances) {
+    positions.append(pen);
+    pen += advance;
+  }
+  placed.width = pen.x();
+  placed.glyphs.setRawFont(raw);
+  placed.glyphs.setGlyphIndexes(indexes);
+  placed.glyphs.setPositions(positions);
+  kept.push_back(Kept{text, font, placed});
+  return kept.back().placed;
+}
+
+// Draws a caption that is `width` wide and `height` high (`advance` wide with trailing
+// blanks) in `r` by `alignment`, cut at the edges of `r` when it overflows, calling
+// `draw` with the caption's top left corner.
+template <typename Draw>
+void DrawAligned(QPainter& painter, const QRect& r, int alignment, qreal width, qreal advance,
+                 qreal height, Draw draw) {
+  const QRectF area(r);
+  const qreal yoff = (alignment & Qt::AlignBottom)    ? area.height() - height
+                     : (alignment & Qt::AlignVCenter) ? (area.height() - height) / 2
+                                                      : 0;
+  const bool centred = (alignment & Qt::AlignHCenter) != 0;
+  const QRectF bounds(area.x() + (centred ? (area.width() - width) / 2 : 0), area.y() + yoff, width,
+                      height);
+  const bool clip = !area.contains(bounds);
+  if (clip) {
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+  }
+  const qreal xoff = centred ? (area.width() - advance) / 2 : 0;
+  draw(QPointF(area.x() + xoff, area.y() + yoff));
+  if (clip) painter.restore();
+}
+
+}  // namespace
+
+bool DrawCaptionText(QPainter& painter, const QRect& r, int alignment, const QString& text) {
+  if (LeftToDrawText(painter, alignment, text)) return false;
+  if (IsValueCaption(text)) {
+    const PlacedCaption& placed = PlacedValueCaption(text, painter.font());
+    DrawAligned(painter, r, alignment, placed.width, placed.width, placed.ascent + placed.descent,
+                [&](QPointF top_left) { painter.drawGlyphRun(top_left, placed.glyphs); });
+    return true;
+  }
+  const QTextLine line = LayoutOf(text, painter.font()).lineAt(0);
+  DrawAligned(painter, r, alignment, line.naturalTextWidth(), line.horizontalAdvance(),
+              line.ascent() + line.descent(),
+              [&](QPointF top_left) { line.draw(&painter, top_left); });
+  return true;
+}
+
+int CaptionWidth(const QPainter& painter, const QString& text) {
+  if (LeftToDrawText(painter, Qt::AlignLeft, text))
+    return QFontMetrics(painter.font()).horizontalAdvance(text);
+  return qRound(LayoutOf(text, painter.font()).lineAt(0).naturalTextWidth());
+}
+
+}  // namespace tk::qt
