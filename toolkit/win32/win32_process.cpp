@@ -49,9 +49,14 @@ Started StartAndFindWindow(const std::string& program, const std::string& argume
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                      &startup, &info))
-    return started;
+  // A loaded Wine now and then refuses a start with ERROR_INTERNAL_ERROR; a second try starts.
+  BOOL ok = FALSE;
+  for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
+    ok = CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info);
+    if (!ok && GetLastError() != ERROR_INTERNAL_ERROR) break;
+  }
+  if (!ok) return started;
   CloseHandle(info.hThread);
   started.process = info.hProcess;
   started.id = info.dwProcessId;
