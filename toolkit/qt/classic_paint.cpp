@@ -25,17 +25,30 @@ void DrawOutline(QPainter& painter, const QRect& r, const QColor& color) {
   DrawEdge(painter, r, color, color);
 }
 
-void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
+namespace {
+
+using EdgePainter = void (*)(QPainter&, const QRect&, const QColor&, const QColor&);
+
+// The two edges of a 3-D panel, each drawn by `edge`: raised is light over shadow outside and
+// midlight over dark inside; sunken is dark over light outside and shadow over midlight inside.
+void PanelEdges(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken,
+                EdgePainter edge) {
   const QColor light = colors.color(QPalette::Light), midlight = colors.color(QPalette::Midlight);
   const QColor dark = colors.color(QPalette::Dark), shadow = colors.color(QPalette::Shadow);
   const QRect inner = r.adjusted(1, 1, -1, -1);
   if (sunken) {
-    DrawEdge(painter, r, dark, light);
-    DrawEdge(painter, inner, shadow, midlight);
+    edge(painter, r, dark, light);
+    edge(painter, inner, shadow, midlight);
   } else {
-    DrawEdge(painter, r, light, shadow);
-    DrawEdge(painter, inner, midlight, dark);
+    edge(painter, r, light, shadow);
+    edge(painter, inner, midlight, dark);
   }
+}
+
+}  // namespace
+
+void DrawPanel(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
+  PanelEdges(painter, r, colors, sunken, DrawEdge);
 }
 
 namespace {
@@ -51,16 +64,7 @@ void FillEdge(QPainter& painter, const QRect& r, const QColor& top_left,
 
 // DrawPanel's edges as FillEdge draws them, the inside left for the caller.
 void FillPanelEdges(QPainter& painter, const QRect& r, const QPalette& colors, bool sunken) {
-  const QColor light = colors.color(QPalette::Light), midlight = colors.color(QPalette::Midlight);
-  const QColor dark = colors.color(QPalette::Dark), shadow = colors.color(QPalette::Shadow);
-  const QRect inner = r.adjusted(1, 1, -1, -1);
-  if (sunken) {
-    FillEdge(painter, r, dark, light);
-    FillEdge(painter, inner, shadow, midlight);
-  } else {
-    FillEdge(painter, r, light, shadow);
-    FillEdge(painter, inner, midlight, dark);
-  }
+  PanelEdges(painter, r, colors, sunken, FillEdge);
 }
 
 }  // namespace
