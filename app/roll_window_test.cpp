@@ -9,7 +9,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -163,10 +162,15 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
     EXPECT_FALSE(site_->At(i).Checked());
 
     switch (row.kind) {
-      case ControlKind::GroupBox:
-        ASSERT_NE(qobject_cast<QGroupBox*>(widget), nullptr);
+      case ControlKind::GroupBox: {
+        ASSERT_NE(dynamic_cast<FrameBox*>(widget), nullptr);
         EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+        // Assistive tools see a frame as a grouping of the controls it holds.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), QAccessible::Grouping);
         break;
+      }
       case ControlKind::RadioButton: {
         auto* button = qobject_cast<QPushButton*>(widget);
         ASSERT_NE(button, nullptr);
@@ -260,11 +264,10 @@ TEST_F(QtWindow, EachKindOfControlIsConfiguredForItsJob) {
   for (const auto& [id, keys] : mnemonics) EXPECT_EQ(As<QPushButton>(id)->shortcut(), keys) << id;
 
   // Frames: caption left, centred, or the style's default.
-  EXPECT_EQ(As<QGroupBox>(IDC_SIZE_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-  EXPECT_EQ(As<QGroupBox>(IDC_COUNT_FRAME)->alignment() & Qt::AlignHorizontal_Mask,
-            Qt::AlignHCenter);
-  EXPECT_EQ(As<QGroupBox>(IDC_COUNT_MULT_FRAME)->alignment() & Qt::AlignHorizontal_Mask,
-            Qt::AlignHCenter);
+  const auto frame = [this](int id) { return dynamic_cast<FrameBox*>(site_->Widget(id)); };
+  EXPECT_EQ(frame(IDC_SIZE_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+  EXPECT_EQ(frame(IDC_COUNT_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(frame(IDC_COUNT_MULT_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
 
   // The multiplier checks carry no caption; the vertical caption shows six lines.
   EXPECT_TRUE(As<QCheckBox>(IDC_SIZE_MULT_ON)->text().isEmpty());
@@ -601,7 +604,7 @@ TEST_F(QtWindow, FramesAndCaptionsRouteNothing) {
   for (int id : ids) {
     QWidget* widget = site_->Widget(id);
     // The caption strip of a frame and the middle of a caption, where nothing else lies.
-    const bool frame = qobject_cast<QGroupBox*>(widget) != nullptr;
+    const bool frame = dynamic_cast<FrameBox*>(widget) != nullptr;
     const QPoint spot = frame ? QPoint(2, 3) : widget->rect().center();
     QTest::mouseClick(site_->window(), Qt::LeftButton, {}, widget->mapTo(site_->window(), spot));
   }

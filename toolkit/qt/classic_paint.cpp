@@ -2,6 +2,8 @@
 
 #include "toolkit/qt/caption_text.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -354,6 +356,32 @@ void ClassicScrollBar::paintEvent(QPaintEvent*) {
     DrawArrow(painter, down ? button.translated(1, 1) : button, arrow, arrow_color);
   }
   if (scrollable) DrawRaisedFace(painter, part_rect(QStyle::SC_ScrollBarSlider), colors, false);
+}
+
+namespace {
+
+// Assistive tools see a frame as what it is, a grouping (a plain widget would be a "client").
+QAccessibleInterface* FrameBoxInterface(const QString&, QObject* object) {
+  auto* box = dynamic_cast<FrameBox*>(object);
+  return box ? new QAccessibleWidget(box, QAccessible::Grouping) : nullptr;
+}
+
+}  // namespace
+
+FrameBox::FrameBox(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {
+  static const bool kFactoryInstalled = (QAccessible::installFactory(FrameBoxInterface), true);
+  (void)kFactoryInstalled;
+}
+
+void FrameBox::setTitle(const QString& title) {
+  if (title == title_) return;
+  title_ = title;
+  update();
+}
+
+void FrameBox::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  update();
 }
 
 void FrameBox::paintEvent(QPaintEvent*) {

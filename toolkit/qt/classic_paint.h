@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -101,13 +100,27 @@ class ClassicCheckBox : public QCheckBox {
 
 // A group box drawn as a frame whose top edge runs through the middle of its caption, the
 // caption cut into the line at the left, centred or (by the style's default) at the left.
-// Other controls lie over it as its siblings, so it holds no layout of its own.
-class FrameBox : public QGroupBox {
+// Other controls lie over it as its siblings, so it is only a picture with a caption: no
+// layout, no check box and no mnemonic of its own (a plain widget, lighter to make than a
+// QGroupBox). Assistive tools see it as a grouping named by its accessible name.
+class FrameBox : public QWidget {
  public:
-  using QGroupBox::QGroupBox;
+  FrameBox(const QString& title, QWidget* parent);
+  // The caption: FrameBox("Results", w).title() is "Results".
+  const QString& title() const { return title_; }
+  // A new caption, drawn at the next paint.
+  void setTitle(const QString& title);
+  // Where the caption stands on the top edge: Qt::AlignLeft (the default), AlignHCenter or
+  // AlignRight.
+  Qt::Alignment alignment() const { return alignment_; }
+  void setAlignment(Qt::Alignment alignment);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString title_;
+  Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 
 // A scroll bar in the panel's 3-D look: raised arrow buttons and thumb over a light trough,

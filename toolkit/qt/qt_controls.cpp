@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,13 +94,13 @@ class LabelControl : public WidgetControl {
 
 class GroupBoxControl : public WidgetControl {
  public:
-  GroupBoxControl(const ControlTemplate& row, QGroupBox* box, ControlHost& host)
+  GroupBoxControl(const ControlTemplate& row, FrameBox* box, ControlHost& host)
       : WidgetControl(row, box, host), box_(box) {}
   CString Text() const override { return ToCString(box_->title()); }
   void SetText(const CString& text) override { box_->setTitle(ToQString(text)); }
 
  private:
-  QGroupBox* box_;
+  FrameBox* box_;
 };
 
 // A multi-line edit that can keep the Return key from the dialog's default button.
