@@ -214,8 +214,10 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
     box->setFrameShape((s & kBorder) ? QFrame::StyledPanel : QFrame::NoFrame);
     box->setLineWrapMode((s & (kAutoHScroll | kHScroll)) ? QPlainTextEdit::NoWrap
                                                          : QPlainTextEdit::WidgetWidth);
-    box->setHorizontalScrollBar(new ClassicScrollBar(Qt::Horizontal, box));
-    box->setVerticalScrollBar(new ClassicScrollBar(Qt::Vertical, box));
+    // A box shows the scroll bars its style asks for, in the classic look, and never the
+    // others (those stay the scroll area's own, hidden).
+    if (s & kHScroll) box->setHorizontalScrollBar(new ClassicScrollBar(Qt::Horizontal, box));
+    if (s & kVScroll) box->setVerticalScrollBar(new ClassicScrollBar(Qt::Vertical, box));
     box->setHorizontalScrollBarPolicy((s & kHScroll) ? Qt::ScrollBarAlwaysOn
                                                      : Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy((s & kVScroll) ? Qt::ScrollBarAlwaysOn

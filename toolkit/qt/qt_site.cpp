@@ -127,7 +127,7 @@ bool DialogWindow::focusNextPrevChild(bool next) {
 }
 
 void DialogWindow::paintEvent(QPaintEvent*) {
-  if (site_.icon_layer_ && site_.icon_layer_->isHidden()) site_.Paint(this);
+  if (!site_.icon_layer_ || site_.icon_layer_->isHidden()) site_.Paint(this);
 }
 
 void DialogWindow::changeEvent(QEvent* event) {
@@ -157,10 +157,6 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
   QObject::connect(help, &QShortcut::activated, window_.get(),
                    [this] { Report(Event::Command, ID_HELP); });
-
-  icon_layer_ = new IconLayer(*this, window_.get());
-  icon_layer_->setGeometry(window_->rect());
-  icon_layer_->hide();
 }
 
 QtSite::~QtSite() {
@@ -384,11 +380,16 @@ bool QtSite::MoveFocus(bool next) {
 }
 
 void QtSite::MinimizedChanged() {
-  if (!icon_layer_) return;
   if (IsIconic()) {
+    // Made the first time the window is minimised; most runs never need it.
+    if (!icon_layer_) {
+      if (ended_) return;
+      icon_layer_ = new IconLayer(*this, window_.get());
+      icon_layer_->setGeometry(window_->rect());
+    }
     icon_layer_->raise();
     icon_layer_->show();
-  } else {
+  } else if (icon_layer_) {
     icon_layer_->hide();
   }
 }
