@@ -262,6 +262,15 @@ std::unique_ptr<WidgetControl> BuildStatic(const ControlTemplate& row, const QSt
   return std::make_unique<LabelControl>(row, label, host);
 }
 
+// A button or check box with a one-line caption and no mnemonic: assistive tools read the
+// caption as its name, the name AccessibleNameOf gives it ("12" for the value button "12").
+bool NamedByItsCaption(const ControlTemplate& row) {
+  const bool button = row.kind == ControlKind::PushButton || row.kind == ControlKind::RadioButton ||
+                      row.kind == ControlKind::CheckBox;
+  return button && !row.caption.empty() &&
+         row.caption.find_first_of("&\n\r\t") == std::string_view::npos;
+}
+
 }  // namespace
 
 bool WidgetControl::Visible() const {
@@ -308,7 +317,7 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
   QWidget* widget = control->widget();
   widget->setGeometry(ToPixels(row.rect, base));
   widget->setObjectName(ToQString(row.name));
-  widget->setAccessibleName(AccessibleNameOf(tmpl, index));
+  if (!NamedByItsCaption(row)) widget->setAccessibleName(AccessibleNameOf(tmpl, index));
   if (widget->focusPolicy() != Qt::NoFocus)
     widget->setFocusPolicy((row.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
   return control;
