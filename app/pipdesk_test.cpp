@@ -20,6 +20,7 @@
 #include "toolkit/icon.h"
 #include "toolkit/qt/qt_site.h"
 #include "toolkit/qt/qt_test_util.h"
+#include "toolkit/qt/statics_layer.h"
 
 namespace {
 
@@ -65,6 +66,15 @@ void Click(QtSite& site, int id) {
 
 QString Line(QtSite& site) {
   return As<QPlainTextEdit>(site, IDC_PARAMS)->toPlainText();
+}
+
+// Whether the frame `id` is drawn enabled: the layer that paints the frames keeps its state.
+bool FrameEnabled(QtSite& site, int id) {
+  tk::qt::StaticsLayer* layer = site.statics();
+  for (size_t item = 0; item < layer->size(); ++item)
+    if (layer->Row(item).id == id) return layer->Enabled(item);
+  ADD_FAILURE() << "no frame " << id;
+  return false;
 }
 
 bool AllShown(QtSite& site, int first, int last) {
@@ -117,7 +127,7 @@ TEST_F(Pipdesk, APersonsSessionFromStartToEsc) {
     EXPECT_TRUE(As<QPushButton>(site, IDC_COUNT_FIRST)->isChecked());     // "1"
     EXPECT_FALSE(site.Widget(IDC_SIZE_MULT)->isVisible());
     EXPECT_EQ(As<QLineEdit>(site, IDC_SIZE_MULT)->text(), QStringLiteral("1"));
-    EXPECT_FALSE(site.Widget(IDC_SIZE_MULT_FRAME)->isEnabled());
+    EXPECT_FALSE(FrameEnabled(site, IDC_SIZE_MULT_FRAME));
     EXPECT_TRUE(NoneShown(site, IDC_DIE_ADD_FIRST, IDC_DIE_ADD_LAST));
     EXPECT_TRUE(NoneShown(site, IDC_ROLL_ADD_FIRST, IDC_ROLL_ADD_LAST));
     EXPECT_TRUE(AllShown(site, IDC_SIZE_FIRST, IDC_SIZE_LAST));
@@ -149,7 +159,7 @@ TEST_F(Pipdesk, APersonsSessionFromStartToEsc) {
     Click(site, IDC_SIZE_MULT_ON);
     auto* mult = As<QLineEdit>(site, IDC_SIZE_MULT);
     ASSERT_TRUE(mult->isVisible());
-    EXPECT_TRUE(site.Widget(IDC_SIZE_MULT_FRAME)->isEnabled());
+    EXPECT_TRUE(FrameEnabled(site, IDC_SIZE_MULT_FRAME));
     Activate(site);
     mult->setFocus(Qt::MouseFocusReason);
     mult->selectAll();
@@ -188,7 +198,7 @@ TEST_F(Pipdesk, APersonsSessionFromStartToEsc) {
                                      : NoneShown(site, t.first, t.last))
           << t.check;
     }
-    EXPECT_FALSE(site.Widget(IDC_SIZE_FRAME)->isEnabled());
+    EXPECT_FALSE(FrameEnabled(site, IDC_SIZE_FRAME));
     EXPECT_TRUE(site.Widget(IDC_ROLL_MINUS)->isVisible());
     EXPECT_EQ(Line(site), QStringLiteral("roll 3  5000-sided dice \n      -2/die      +0/roll "));
 

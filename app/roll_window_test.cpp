@@ -9,9 +9,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -35,6 +35,7 @@
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/statics_layer.h"
 
 namespace tk::qt {
 namespace {
@@ -136,6 +137,19 @@ class QtWindow : public ::testing::Test {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
     return face ? face->text(QAccessible::Name) : QString();
   }
+  // The number in the statics layer of the frame or caption at template index `index`.
+  size_t ItemOf(size_t index) const {
+    StaticsLayer* layer = site_->statics();
+    for (size_t item = 0; item < layer->size(); ++item)
+      if (&layer->Row(item) == &kRollDialog.controls[index]) return item;
+    ADD_FAILURE() << "template row " << index << " is not in the statics layer";
+    return 0;
+  }
+  // The frame or caption at template index `index` as assistive tools see it.
+  QAccessibleInterface* AccessibleItem(size_t index) const {
+    QAccessibleInterface* layer = QAccessible::queryAccessibleInterface(site_->statics());
+    return layer ? layer->child(static_cast<int>(ItemOf(index))) : nullptr;
+  }
 
   QtPlatform platform_;
   RecordingDialog dialog_;
@@ -151,6 +165,31 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const ControlTemplate& row = kRollDialog.controls[i];
     SCOPED_TRACE(::testing::Message() << "template row " << i << " id " << row.id);
+    EXPECT_EQ(site_->At(i).Text(), row.kind == ControlKind::Edit ? "" : CString(row.caption));
+    EXPECT_FALSE(site_->At(i).Checked());
+    if (StaticsLayer::Paints(row.kind)) {
+      // A frame or caption is painted by the layer under the other controls: it stands at its
+      // rectangle and assistive tools read it as a grouping or static text with its name.
+      StaticsLayer* layer = site_->statics();
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(site_->WidgetAt(i), layer);
+      EXPECT_EQ(layer->geometry(), site_->window()->rect());
+      EXPECT_EQ(layer->Rect(ItemOf(i)), ToPixels(row.rect, base));
+      EXPECT_TRUE(layer->Shown(ItemOf(i)));
+      EXPECT_TRUE(layer->Enabled(ItemOf(i)));
+      EXPECT_EQ(layer->focusPolicy(), Qt::NoFocus);
+      QAccessibleInterface* item = AccessibleItem(i);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->text(QAccessible::Name), AccessibleNameOf(kRollDialog, i));
+      EXPECT_FALSE(item->text(QAccessible::Name).isEmpty());
+      EXPECT_EQ(item->role(), row.kind == ControlKind::GroupBox ? QAccessible::Grouping
+                                                                : QAccessible::StaticText);
+      EXPECT_FALSE(item->state().invisible);
+      const QRect place = ToPixels(row.rect, base);
+      EXPECT_EQ(item->rect(), QRect(site_->window()->mapToGlobal(place.topLeft()), place.size()));
+      EXPECT_EQ(item->parent(), QAccessible::queryAccessibleInterface(layer));
+      continue;
+    }
     QWidget* widget = site_->WidgetAt(i);
     EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base));
     EXPECT_TRUE(widget->isVisible());
@@ -158,19 +197,11 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
     EXPECT_EQ(widget->objectName(), ToQString(row.name));
     EXPECT_FALSE(AccessibleName(widget).isEmpty());
     EXPECT_EQ(AccessibleName(widget), AccessibleNameOf(kRollDialog, i));
-    EXPECT_EQ(site_->At(i).Text(), row.kind == ControlKind::Edit ? "" : CString(row.caption));
-    EXPECT_FALSE(site_->At(i).Checked());
 
     switch (row.kind) {
-      case ControlKind::GroupBox: {
-        ASSERT_NE(dynamic_cast<FrameBox*>(widget), nullptr);
-        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
-        // Assistive tools see a frame as a grouping of the controls it holds.
-        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(face, nullptr);
-        EXPECT_EQ(face->role(), QAccessible::Grouping);
+      case ControlKind::GroupBox:
+      case ControlKind::Static:
         break;
-      }
       case ControlKind::RadioButton: {
         auto* button = qobject_cast<QPushButton*>(widget);
         ASSERT_NE(button, nullptr);
@@ -198,10 +229,6 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
           EXPECT_NE(qobject_cast<QPlainTextEdit*>(widget), nullptr);
         else
           EXPECT_NE(qobject_cast<QLineEdit*>(widget), nullptr);
-        break;
-      case ControlKind::Static:
-        EXPECT_NE(qobject_cast<QLabel*>(widget), nullptr);
-        EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
         break;
     }
   }
@@ -263,17 +290,10 @@ TEST_F(QtWindow, EachKindOfControlIsConfiguredForItsJob) {
                                                     {IDC_CLEAR, QKeySequence(Qt::ALT | Qt::Key_C)}};
   for (const auto& [id, keys] : mnemonics) EXPECT_EQ(As<QPushButton>(id)->shortcut(), keys) << id;
 
-  // Frames: caption left, centred, or the style's default.
-  const auto frame = [this](int id) { return dynamic_cast<FrameBox*>(site_->Widget(id)); };
-  EXPECT_EQ(frame(IDC_SIZE_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-  EXPECT_EQ(frame(IDC_COUNT_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-  EXPECT_EQ(frame(IDC_COUNT_MULT_FRAME)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-
   // The multiplier checks carry no caption; the vertical caption shows six lines.
   EXPECT_TRUE(As<QCheckBox>(IDC_SIZE_MULT_ON)->text().isEmpty());
-  auto* vertical = qobject_cast<QLabel*>(site_->WidgetAt(kRollDialog.controls.size() - 1));
-  ASSERT_NE(vertical, nullptr);
-  EXPECT_EQ(vertical->text(), QStringLiteral("E\nn\na\nb\nl\ne"));
+  const size_t vertical = ItemOf(kRollDialog.controls.size() - 1);
+  EXPECT_EQ(site_->statics()->Text(vertical), QStringLiteral("E\nn\na\nb\nl\ne"));
 }
 
 TEST_F(QtWindow, CaptionsFitInsideTheirControls) {
@@ -282,17 +302,18 @@ TEST_F(QtWindow, CaptionsFitInsideTheirControls) {
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const ControlTemplate& row = kRollDialog.controls[i];
     QWidget* widget = site_->WidgetAt(i);
+    const QRect place = ToPixels(row.rect, site_->base_units());
     SCOPED_TRACE(::testing::Message() << "template row " << i << " \"" << row.caption << "\"");
     const QString text = WithoutMnemonic(row.caption);
     if (text.isEmpty()) continue;
     const QRect needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text);
     switch (row.kind) {
       case ControlKind::Static:
-        EXPECT_LE(needed.width(), widget->width());
-        EXPECT_LE(needed.height(), widget->height());
+        EXPECT_LE(needed.width(), place.width());
+        EXPECT_LE(needed.height(), place.height());
         break;
       case ControlKind::GroupBox:
-        EXPECT_LE(needed.width() + metrics.averageCharWidth(), widget->width());
+        EXPECT_LE(needed.width() + metrics.averageCharWidth(), place.width());
         break;
       case ControlKind::CheckBox: {
         QStyleOptionButton option;
@@ -411,12 +432,15 @@ TEST_F(QtWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
   std::vector<QWidget*> in_order, tab_stops;
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const ControlTemplate& row = kRollDialog.controls[i];
+    if (StaticsLayer::Paints(row.kind)) continue;  // painted by the layer under them all
     QWidget* widget = site_->WidgetAt(i);
     EXPECT_TRUE(widget->isVisible()) << "template row " << i;
     EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base)) << "template row " << i;
     in_order.push_back(widget);
-    if ((row.style & kTabStop) && row.kind != ControlKind::GroupBox) tab_stops.push_back(widget);
+    if (row.style & kTabStop) tab_stops.push_back(widget);
   }
+  // The frames and captions lie under every control; the controls stack in template order.
+  in_order.insert(in_order.begin(), site_->statics());
   std::vector<QWidget*> stacked;  // bottom to top
   for (QObject* child : site_->window()->children())
     if (std::find(in_order.begin(), in_order.end(), child) != in_order.end())
@@ -598,19 +622,90 @@ TEST_F(QtWindow, ClicksRouteTheirControlIdEvenOnTheSelectedButton) {
   EXPECT_EQ(dialog_.size_col, 0);
 }
 
+// Collects the regions that `widget` paints.
+class PaintWatcher : public QObject {
+ public:
+  explicit PaintWatcher(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+// Frames and captions are painted by the layer under the controls: a caption set, greyed or
+// hidden is painted so at once, and assistive tools follow.
+TEST_F(QtWindow, FramesAndCaptionsRepaintAsTheyChange) {
+  Open();
+  QCoreApplication::processEvents();
+  PaintWatcher watcher(site_->statics());
+  // Processes the window's pending updates; true when the caption was painted again.
+  const auto repainted = [&watcher](const QRect& r) {
+    watcher.painted = QRegion();
+    QCoreApplication::processEvents();
+    return watcher.painted.contains(r);
+  };
+  const size_t index = static_cast<size_t>(IndexOfId(kRollDialog, IDC_SIZE_CAPTION));
+  const QRect place = ToPixels(kRollDialog.controls[index].rect, site_->base_units());
+  const auto picture = [this, place] { return site_->window()->grab(place).toImage(); };
+  const auto dark = [](const QImage& image) {
+    int pixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) pixels += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+    return pixels;
+  };
+  Control& caption = site_->At(index);
+  const QImage before = picture();
+  ASSERT_GT(dark(before), 0) << "the caption's letters";
+
+  caption.SetText("o");
+  EXPECT_TRUE(repainted(place));
+  EXPECT_NE(picture(), before);
+  caption.SetText(CString(kRollDialog.controls[index].caption));
+  EXPECT_TRUE(repainted(place));
+  EXPECT_EQ(picture(), before);
+  caption.SetText(CString(kRollDialog.controls[index].caption));
+  EXPECT_FALSE(repainted(place)) << "the same text again";
+
+  caption.SetEnabled(false);
+  EXPECT_TRUE(repainted(place));
+  EXPECT_EQ(dark(picture()), 0) << "greyed";
+  EXPECT_TRUE(AccessibleItem(index)->state().disabled);
+  caption.SetEnabled(true);
+  EXPECT_TRUE(repainted(place));
+
+  caption.SetVisible(false);
+  EXPECT_TRUE(repainted(place));
+  const QImage hidden = picture();
+  EXPECT_EQ(dark(hidden), 0);
+  EXPECT_EQ(hidden.pixel(0, 0), site_->window()->palette().color(QPalette::Window).rgb());
+  EXPECT_TRUE(AccessibleItem(index)->state().invisible);
+  EXPECT_FALSE(caption.Visible());
+  caption.SetVisible(true);
+  EXPECT_EQ(picture(), before);
+
+  // A point on the caption is the caption for assistive tools.
+  QAccessibleInterface* layer = QAccessible::queryAccessibleInterface(site_->statics());
+  const QPoint middle = site_->window()->mapToGlobal(place.center());
+  EXPECT_EQ(layer->childAt(middle.x(), middle.y()), AccessibleItem(index));
+  EXPECT_EQ(layer->indexOfChild(AccessibleItem(index)), static_cast<int>(ItemOf(index)));
+}
+
 TEST_F(QtWindow, FramesAndCaptionsRouteNothing) {
   Open();
   const int ids[] = {IDC_SIZE_FRAME, IDC_SIZE_CAPTION, IDC_DIE_ADD_CAPTION, IDC_COUNT_MULT_FRAME};
+  const auto place = [this](size_t index) {
+    return ToPixels(kRollDialog.controls[index].rect, site_->base_units());
+  };
   for (int id : ids) {
-    QWidget* widget = site_->Widget(id);
+    const size_t index = static_cast<size_t>(IndexOfId(kRollDialog, id));
     // The caption strip of a frame and the middle of a caption, where nothing else lies.
-    const bool frame = dynamic_cast<FrameBox*>(widget) != nullptr;
-    const QPoint spot = frame ? QPoint(2, 3) : widget->rect().center();
-    QTest::mouseClick(site_->window(), Qt::LeftButton, {}, widget->mapTo(site_->window(), spot));
+    const bool frame = kRollDialog.controls[index].kind == ControlKind::GroupBox;
+    const QPoint spot = frame ? place(index).topLeft() + QPoint(2, 3) : place(index).center();
+    QTest::mouseClick(site_->window(), Qt::LeftButton, {}, spot);
   }
-  QWidget* vertical = site_->WidgetAt(kRollDialog.controls.size() - 1);
   QTest::mouseClick(site_->window(), Qt::LeftButton, {},
-                    vertical->mapTo(site_->window(), vertical->rect().center()));
+                    place(kRollDialog.controls.size() - 1).center());
   EXPECT_TRUE(dialog_.seen.empty());
 }
 

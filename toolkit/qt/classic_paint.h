@@ -98,30 +98,11 @@ class ClassicCheckBox : public QCheckBox {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// A group box drawn as a frame whose top edge runs through the middle of its caption, the
-// caption cut into the line at the left, centred or (by the style's default) at the left.
-// Other controls lie over it as its siblings, so it is only a picture with a caption: no
-// layout, no check box and no mnemonic of its own (a plain widget, lighter to make than a
-// QGroupBox). Assistive tools see it as a grouping named by its accessible name.
-class FrameBox : public QWidget {
- public:
-  FrameBox(const QString& title, QWidget* parent);
-  // The caption: FrameBox("Results", w).title() is "Results".
-  const QString& title() const { return title_; }
-  // A new caption, drawn at the next paint.
-  void setTitle(const QString& title);
-  // Where the caption stands on the top edge: Qt::AlignLeft (the default), AlignHCenter or
-  // AlignRight.
-  Qt::Alignment alignment() const { return alignment_; }
-  void setAlignment(Qt::Alignment alignment);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QString title_;
-  Qt::Alignment alignment_ = Qt::AlignLeft;
-};
+// A group box's frame: an etched outline in `r` whose top edge runs through the middle of
+// `caption`, the caption cut into the line at the left, centred or at the right (`alignment`),
+// in the painter's font.
+void DrawFrame(QPainter& painter, const QRect& r, const QString& caption, Qt::Alignment alignment,
+               const QPalette& colors, bool enabled, const QStyle* style);
 
 // A scroll bar in the panel's 3-D look: raised arrow buttons and thumb over a light trough,
 // the arrows greyed and no thumb while there is nothing to scroll. Painted with solid fills

@@ -3,7 +3,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -81,28 +80,6 @@ class TextBoxControl : public WidgetControl {
   QPlainTextEdit* box_;
 };
 
-class LabelControl : public WidgetControl {
- public:
-  LabelControl(const ControlTemplate& row, QLabel* label, ControlHost& host)
-      : WidgetControl(row, label, host), label_(label) {}
-  CString Text() const override { return ToCString(label_->text()); }
-  void SetText(const CString& text) override { label_->setText(ToQString(text)); }
-
- private:
-  QLabel* label_;
-};
-
-class GroupBoxControl : public WidgetControl {
- public:
-  GroupBoxControl(const ControlTemplate& row, FrameBox* box, ControlHost& host)
-      : WidgetControl(row, box, host), box_(box) {}
-  CString Text() const override { return ToCString(box_->title()); }
-  void SetText(const CString& text) override { box_->setTitle(ToQString(text)); }
-
- private:
-  FrameBox* box_;
-};
-
 // A multi-line edit that can keep the Return key from the dialog's default button.
 class TextBox : public QPlainTextEdit {
  public:
@@ -152,19 +129,6 @@ void ReportClicks(QAbstractButton* button, int id, ControlHost& host) {
 }
 
 // --- one builder per kind of control ---
-
-std::unique_ptr<WidgetControl> BuildGroupBox(const ControlTemplate& row, const QString& text,
-                                             QWidget* parent, ControlHost& host) {
-  auto* box = new FrameBox(text, parent);
-  if (row.style & kAlignCenter)
-    box->setAlignment(Qt::AlignHCenter);
-  else if (row.style & kAlignLeft)
-    box->setAlignment(Qt::AlignLeft);
-  // A frame is drawn around other controls and takes no clicks or focus of its own.
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
-  box->setFocusPolicy(Qt::NoFocus);
-  return std::make_unique<GroupBoxControl>(row, box, host);
-}
 
 std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, const QString& caption,
                                                 QWidget* parent, ControlHost& host) {
@@ -250,18 +214,6 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
   return std::make_unique<LineEditControl>(row, edit, host);
 }
 
-std::unique_ptr<WidgetControl> BuildStatic(const ControlTemplate& row, const QString& text,
-                                           QWidget* parent, ControlHost& host) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setText(text);
-  label->setAlignment(((row.style & kAlignCenter) ? Qt::AlignHCenter : Qt::AlignLeft) |
-                      Qt::AlignTop);
-  label->setWordWrap(true);
-  label->setFocusPolicy(Qt::NoFocus);
-  return std::make_unique<LabelControl>(row, label, host);
-}
-
 // A button or check box with a one-line caption and no mnemonic: assistive tools read the
 // caption as its name, the name AccessibleNameOf gives it ("12" for the value button "12").
 bool NamedByItsCaption(const ControlTemplate& row) {
@@ -296,8 +248,8 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
   std::unique_ptr<WidgetControl> control;
   switch (row.kind) {
     case ControlKind::GroupBox:
-      control = BuildGroupBox(row, ToQString(text), parent, host);
-      break;
+    case ControlKind::Static:
+      return nullptr;  // painted by the window's StaticsLayer
     case ControlKind::RadioButton:
       control = BuildRadioButton(row, ToQString(text), parent, host);
       break;
@@ -309,9 +261,6 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
       break;
     case ControlKind::Edit:
       control = BuildEdit(row, text, parent, host);
-      break;
-    case ControlKind::Static:
-      control = BuildStatic(row, ToQString(text), parent, host);
       break;
   }
   QWidget* widget = control->widget();

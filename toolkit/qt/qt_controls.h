@@ -13,7 +13,6 @@
 
 class QAbstractButton;
 class QButtonGroup;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -59,7 +58,8 @@ class WidgetControl : public Control {
 // Builds the widget for row `index` of `tmpl` as a child of `parent` at the pixel rectangle
 // that `base` gives, with the control's accessible name and object name, showing `text` (the
 // row's caption, or "" for an edit, when nothing was set yet) without reporting it; returns
-// its control.
+// its control. Frames and captions get no widget of their own (nullptr): the window's
+// StaticsLayer paints them.
 std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t index,
                                             const CString& text, QWidget* parent, BaseUnits base,
                                             ControlHost& host);

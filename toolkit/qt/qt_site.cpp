@@ -13,6 +13,7 @@
 
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
+#include "toolkit/qt/statics_layer.h"
 #include "toolkit/radio_groups.h"
 
 namespace tk::qt {
@@ -55,8 +56,12 @@ class QtSite::Slot : public Control {
         text_(Row().kind == ControlKind::Edit ? CString() : ToCString(ToQString(Row().caption))) {}
 
   const ControlTemplate& Row() const override { return site_.template_->controls[index_]; }
-  CString Text() const override { return built_ ? built_->Text() : text_; }
+  CString Text() const override {
+    if (painted()) return ToCString(site_.statics_->Text(item_));
+    return built_ ? built_->Text() : text_;
+  }
   void SetText(const CString& text) override {
+    if (painted()) return site_.statics_->SetText(item_, ToQString(text));
     if (built_) return built_->SetText(text);
     text_ = Row().kind == ControlKind::Edit && (Row().style & kMultiLine)
                 ? AsDocumentGivesItBack(text)
@@ -72,22 +77,35 @@ class QtSite::Slot : public Control {
     checked_ = checked;
     if (checked) site_.ClearOthersInGroup(index_);
   }
-  bool Visible() const override { return built_ ? built_->Visible() : visible_; }
+  bool Visible() const override {
+    if (painted()) return site_.statics_->Shown(item_);
+    return built_ ? built_->Visible() : visible_;
+  }
   void SetVisible(bool visible) override {
+    if (painted()) return site_.statics_->SetShown(item_, visible);
     if (!built_ && visible && site_.window_->isVisible()) site_.Built(index_);
     if (built_) return built_->SetVisible(visible);
     visible_ = visible;
   }
-  bool Enabled() const override { return built_ ? built_->Enabled() : enabled_; }
+  bool Enabled() const override {
+    if (painted()) return site_.statics_->Enabled(item_);
+    return built_ ? built_->Enabled() : enabled_;
+  }
   void SetEnabled(bool enabled) override {
+    if (painted()) return site_.statics_->SetEnabled(item_, enabled);
     if (built_) return built_->SetEnabled(enabled);
     enabled_ = enabled;
   }
 
  private:
   friend class QtSite;
+  // A frame or caption: the window's statics layer paints it and keeps its state.
+  bool painted() const { return item_ != kNoItem; }
+  static constexpr size_t kNoItem = static_cast<size_t>(-1);
+
   QtSite& site_;
   size_t index_;
+  size_t item_ = kNoItem;  // its number in the statics layer
   std::unique_ptr<WidgetControl> built_;
   CString text_;
   bool checked_ = false, visible_ = true, enabled_ = true;
@@ -146,6 +164,11 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
   run_of_.assign(tmpl.controls.size(), -1);
   for (size_t i = 0; i < tmpl.controls.size(); ++i) {
     controls_.push_back(std::make_unique<Slot>(*this, i));
+    if (StaticsLayer::Paints(tmpl.controls[i].kind)) {
+      // Made before any control's widget, so that it lies under all of them.
+      if (!statics_) statics_ = new StaticsLayer(window_.get());
+      controls_.back()->item_ = statics_->Add(tmpl, i, ToPixels(tmpl.controls[i].rect, base_));
+    }
     // Tab visits the tab-stop controls in template order.
     if ((tmpl.controls[i].style & kTabStop) && TakesFocus(tmpl.controls[i].kind))
       tab_stops_.push_back(i);
@@ -171,10 +194,11 @@ Control& QtSite::At(size_t index) {
 }
 
 bool QtSite::IsBuilt(size_t index) const {
-  return controls_[index]->built_ != nullptr;
+  return controls_[index]->painted() || controls_[index]->built_ != nullptr;
 }
 
 QWidget* QtSite::WidgetAt(size_t index) const {
+  if (controls_[index]->painted()) return statics_;
   // Asking for a widget builds it; the window's state is otherwise what it was.
   return const_cast<QtSite*>(this)->Built(index).widget();
 }
@@ -224,7 +248,7 @@ void QtSite::BuildShown() {
   const QFont app_font = QApplication::font();
   QApplication::setFont(font_);
   for (size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i]->visible_) Built(i);
+    if (controls_[i]->visible_ && !controls_[i]->painted()) Built(i);
   QApplication::setFont(app_font);
 }
 

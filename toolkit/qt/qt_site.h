@@ -25,6 +25,7 @@ class QPainter;
 namespace tk::qt {
 
 class QtSite;
+class StaticsLayer;
 
 // The top-level window of one dialog. Esc and the close button ask the dialog's cancel
 // command instead of closing by themselves.
@@ -62,10 +63,13 @@ class QtSite : public DialogSite, public ControlHost {
   // now if it was not yet.
   DialogWindow* window() const { return window_.get(); }
   QWidget* Widget(int id) const;
-  // The widget of the control at template index `index`, built now if it was not yet.
+  // The widget of the control at template index `index`, built now if it was not yet; for a
+  // frame or caption, the layer that paints it.
   QWidget* WidgetAt(size_t index) const;
-  // True once the widget of the control at `index` exists.
+  // True once the widget of the control at `index` exists (always for a frame or caption).
   bool IsBuilt(size_t index) const;
+  // The layer that paints the frames and captions, or nullptr when the window has none.
+  StaticsLayer* statics() const { return statics_; }
   // The exclusive button group that holds the radio button `id`, or nullptr.
   QButtonGroup* GroupOf(int id) const;
   // The font the window uses and the base units taken from it.
@@ -122,6 +126,7 @@ class QtSite : public DialogSite, public ControlHost {
   std::vector<int> run_of_;            // per control: its index in runs_, or -1
   std::vector<QButtonGroup*> groups_;  // per run, once built; owned by the window
   std::vector<size_t> tab_stops_;      // the indices of the tab stops, in template order
+  StaticsLayer* statics_ = nullptr;    // paints the frames and captions; owned by the window
   QWidget* icon_layer_ = nullptr;      // covers the controls while minimised
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
