@@ -30,6 +30,10 @@ export DISPLAY=:$display
 export XDG_RUNTIME_DIR=$tmp/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM XAUTHORITY
+# The session bus where a desktop session keeps it, in the runtime folder; none runs there.
+# Without an address the D-Bus library would try to launch a bus for the display (and, when
+# it cannot, leave a buffer behind that the sanitizer build reports as a leak).
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
 
 "$pipdesk" & pid=$!
 window=
