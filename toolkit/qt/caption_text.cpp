@@ -69,10 +69,12 @@ bool IsValueCaption(const QString& text) {
   return true;
 }
 
-// A caption's glyphs, each at its pen position on the baseline, and the extent of its line.
+// A caption's glyphs, each at its pen position on the baseline, the extent of its line and
+// the pixels its glyphs can cover, a pixel wider all round (from the line's top left).
 struct PlacedCaption {
   QGlyphRun glyphs;
   qreal ascent = 0, descent = 0, width = 0;
+  QRectF ink;
 };
 
 // A value caption placed glyph by glyph at the font's advances (what shaping would do to it),
@@ -93,9 +95,10 @@ const PlacedCaption& PlacedValueCaption(const QString& text, const QFont& font) 
   PlacedCaption placed{QGlyphRun(), raw.ascent(), raw.descent(), 0};
   QList<QPointF> positions;
   QPointF pen(0, raw.ascent());
-  for (const QPointF& advance : advances) {
+  for (qsizetype i = 0; i < advances.size(); ++i) {
     positions.append(pen);
-    pen += advance;
+    placed.ink |= raw.boundingRect(indexes[i]).translated(pen).adjusted(-1, -1, 1, 1);
+    pen += advances[i];
   }
   placed.width = pen.x();
   placed.glyphs.setRawFont(raw);
@@ -107,10 +110,11 @@ const PlacedCaption& PlacedValueCaption(const QString& text, const QFont& font) 
 
 // Draws a caption that is `width` wide and `height` high (`advance` wide with trailing
 // blanks) in `r` by `alignment`, cut at the edges of `r` when it overflows, calling
-// `draw` with the caption's top left corner.
+// `draw` with the caption's top left corner. A caption whose `ink` (the pixels its glyphs
+// can cover, from that corner) lies inside `r` is drawn uncut: nothing of it is outside.
 template <typename Draw>
 void DrawAligned(QPainter& painter, const QRect& r, int alignment, qreal width, qreal advance,
-                 qreal height, Draw draw) {
+                 qreal height, const QRectF& ink, Draw draw) {
   const QRectF area(r);
   const qreal yoff = (alignment & Qt::AlignBottom)    ? area.height() - height
                      : (alignment & Qt::AlignVCenter) ? (area.height() - height) / 2
@@ -118,13 +122,15 @@ void DrawAligned(QPainter& painter, const QRect& r, int alignment, qreal width, 
   const bool centred = (alignment & Qt::AlignHCenter) != 0;
   const QRectF bounds(area.x() + (centred ? (area.width() - width) / 2 : 0), area.y() + yoff, width,
                       height);
-  const bool clip = !area.contains(bounds);
+  const qreal xoff = centred ? (area.width() - advance) / 2 : 0;
+  const QPointF top_left(area.x() + xoff, area.y() + yoff);
+  const bool clip =
+      !area.contains(bounds) && (ink.isNull() || !area.contains(ink.translated(top_left)));
   if (clip) {
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
   }
-  const qreal xoff = centred ? (area.width() - advance) / 2 : 0;
-  draw(QPointF(area.x() + xoff, area.y() + yoff));
+  draw(top_left);
   if (clip) painter.restore();
 }
 
@@ -135,12 +141,13 @@ bool DrawCaptionText(QPainter& painter, const QRect& r, int alignment, const QSt
   if (IsValueCaption(text)) {
     const PlacedCaption& placed = PlacedValueCaption(text, painter.font());
     DrawAligned(painter, r, alignment, placed.width, placed.width, placed.ascent + placed.descent,
+                placed.ink,
                 [&](QPointF top_left) { painter.drawGlyphRun(top_left, placed.glyphs); });
     return true;
   }
   const QTextLine line = LayoutOf(text, painter.font()).lineAt(0);
   DrawAligned(painter, r, alignment, line.naturalTextWidth(), line.horizontalAdvance(),
-              line.ascent() + line.descent(),
+              line.ascent() + line.descent(), QRectF(),
               [&](QPointF top_left) { line.draw(&painter, top_left); });
   return true;
 }
