@@ -51,7 +51,8 @@ class DialogWindow : public QDialog {
 // (as the window shows, or when shown later) or asked for: until then a stand-in keeps what
 // the dialog sets, so a column hidden at start costs no widgets. Once built, a widget stands
 // where it would have stood had every widget been built at once: its geometry, its place in
-// the Tab order and in the stacking order are those of its template row.
+// the Tab order and in the stacking order are those of its template row. Frames and captions
+// get no widgets: one StaticsLayer under all the controls paints them.
 class QtSite : public DialogSite, public ControlHost {
  public:
   QtSite(const DialogTemplate& tmpl, CDialog& dialog);

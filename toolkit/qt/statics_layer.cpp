@@ -121,18 +121,31 @@ void StaticsLayer::SetText(size_t i, const QString& text) {
   if (items_[i].text == text) return;
   items_[i].text = text;
   update(items_[i].rect);
+  Announce(i, QAccessible::NameChanged);
 }
 
 void StaticsLayer::SetShown(size_t i, bool shown) {
   if (items_[i].shown == shown) return;
   items_[i].shown = shown;
   update(items_[i].rect);
+  Announce(i, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }
 
 void StaticsLayer::SetEnabled(size_t i, bool enabled) {
   if (items_[i].enabled == enabled) return;
   items_[i].enabled = enabled;
   update(items_[i].rect);
+  if (!QAccessible::isActive()) return;
+  QAccessible::State changed;
+  changed.disabled = true;
+  QAccessibleStateChangeEvent event(AccessibleChild(i), changed);
+  QAccessible::updateAccessibility(&event);
+}
+
+void StaticsLayer::Announce(size_t i, int event) const {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent announced(AccessibleChild(i), static_cast<QAccessible::Event>(event));
+  QAccessible::updateAccessibility(&announced);
 }
 
 QString StaticsLayer::Name(size_t i) const {

@@ -29,10 +29,12 @@ class StaticsLayer : public QWidget {
   // Adds the frame or caption of row `index` of `tmpl` at `rect` (pixels in the window),
   // showing the row's caption; returns its number in the layer, 0 for the first.
   size_t Add(const DialogTemplate& tmpl, size_t index, const QRect& rect);
+  // How many frames and captions it paints.
   size_t size() const { return items_.size(); }
 
   // What item `i` shows, and whether it is shown and enabled (its own flags, as a widget's:
-  // an item of a window not yet shown is shown unless it was hidden). A change repaints it.
+  // an item of a window not yet shown is shown unless it was hidden). A change repaints it
+  // and, while an assistive tool listens, is announced to it as a widget's would be.
   const QString& Text(size_t i) const { return items_[i].text; }
   void SetText(size_t i, const QString& text);
   bool Shown(size_t i) const { return items_[i].shown; }
@@ -60,6 +62,8 @@ class StaticsLayer : public QWidget {
     bool enabled = true;
   };
   void PaintItem(QPainter& painter, const Item& item) const;
+  // Tells a listening assistive tool that item `i` was shown, hidden or renamed.
+  void Announce(size_t i, int event) const;
   // The accessible child for item `i`, made the first time it is asked for.
   QAccessibleInterface* AccessibleChild(size_t i) const;
 
