@@ -38,11 +38,6 @@ CString AsDocumentGivesItBack(const CString& text) {
   return WidgetToPanel(document.toPlainText());
 }
 
-// Group boxes and labels take no focus; every other kind of control does.
-bool TakesFocus(ControlKind kind) {
-  return kind != ControlKind::GroupBox && kind != ControlKind::Static;
-}
-
 }  // namespace
 
 // One control of the window: its widget's control once built, before that the text, check,
@@ -169,8 +164,8 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
       if (!statics_) statics_ = new StaticsLayer(window_.get());
       controls_.back()->item_ = statics_->Add(tmpl, i, ToPixels(tmpl.controls[i].rect, base_));
     }
-    // Tab visits the tab-stop controls in template order.
-    if ((tmpl.controls[i].style & kTabStop) && TakesFocus(tmpl.controls[i].kind))
+    // Tab visits the tab-stop controls in template order; frames and captions take no focus.
+    if ((tmpl.controls[i].style & kTabStop) && !StaticsLayer::Paints(tmpl.controls[i].kind))
       tab_stops_.push_back(i);
   }
   runs_ = DeriveRadioGroups(tmpl);

@@ -42,6 +42,10 @@ class StaticItemInterface : public QAccessibleInterface {
     return layer_ && layer_->Row(item_).kind == ControlKind::GroupBox ? QAccessible::Grouping
                                                                       : QAccessible::StaticText;
   }
+  // The layer and the number of the item this stands for.
+  const StaticsLayer* layer() const { return layer_.data(); }
+  size_t item() const { return item_; }
+
   QAccessible::State state() const override {
     QAccessible::State state;
     if (!layer_) return state;
@@ -68,9 +72,8 @@ class StaticsLayerInterface : public QAccessibleWidget {
     return layer()->AccessibleChild(static_cast<size_t>(index));
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    for (int i = 0; i < childCount(); ++i)
-      if (this->child(i) == child) return i;
-    return -1;
+    const auto* item = dynamic_cast<const StaticItemInterface*>(child);
+    return item && item->layer() == layer() ? static_cast<int>(item->item()) : -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
     for (int i = childCount() - 1; i >= 0; --i) {
