@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 
 #include "toolkit/control.h"
 #include "toolkit/template.h"
@@ -59,6 +60,18 @@ class Platform {
   // Builds the window and every control of `tmpl` for `dialog`, which receives its events
   // through CDialog::Dispatch. Returns nullptr when the window cannot be created.
   virtual std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) = 0;
+
+  // The folder that holds the running program ("/usr/games" for /usr/games/pipdesk), or ""
+  // when it cannot be told.
+  virtual std::string ProgramFolder() const { return {}; }
+  // Shows the text file at `path` to read: in the desktop's viewer for text files or, where
+  // none can be started, in a read-only window of the realisation's own. Returns false, showing
+  // nothing, when the file cannot be read. A realisation that carries its guide itself (a page)
+  // may show that whatever the path.
+  virtual bool ShowTextFile(const std::string& path) {
+    (void)path;
+    return false;
+  }
 };
 
 // The platform that DoModal uses, nullptr until set.
