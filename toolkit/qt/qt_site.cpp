@@ -149,7 +149,11 @@ void DialogWindow::changeEvent(QEvent* event) {
 }
 
 QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), dialog_(&dialog), font_(TemplateFont(tmpl)), base_(BaseUnitsOf(font_)) {
+    : template_(&tmpl),
+      dialog_(&dialog),
+      font_(TemplateFont(tmpl)),
+      base_(BaseUnitsOf(font_)),
+      end_(dialog) {
   window_ = std::make_unique<DialogWindow>(*this, FlagsOf(tmpl));
   window_->setFont(font_);
   window_->setWindowTitle(ToQString(tmpl.caption));
@@ -178,7 +182,7 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
 }
 
 QtSite::~QtSite() {
-  ended_ = true;
+  end_.End(end_.code());  // nothing the widgets do while they go reaches the dialog
   painter_.reset();
   controls_.clear();
   window_.reset();
@@ -305,8 +309,7 @@ QIcon QtSite::window_icon() const {
 }
 
 void QtSite::Report(Event event, int id) {
-  if (ended_) return;
-  dialog_->Dispatch(event, id);
+  end_.Deliver(event, id);
 }
 
 int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
@@ -321,16 +324,15 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
 }
 
 int QtSite::RunModal() {
-  if (ended_) return end_code_;  // ended while it was being set up: never shown
+  if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
   running_ = true;
   const int result = window_->exec();
   running_ = false;
-  return ended_ ? end_code_ : result;
+  return end_.Result(result);
 }
 
 void QtSite::EndModal(int code) {
-  ended_ = true;
-  end_code_ = code;
+  end_.End(code);
   window_->done(code);
 }
 
@@ -374,7 +376,7 @@ void QtSite::DrawIcon(int x, int y, HICON icon) {
 
 void QtSite::Paint(QWidget* surface) {
   paint_surface_ = surface;
-  dialog_->Dispatch(Event::Paint, 0);
+  end_.Deliver(Event::Paint, 0);
   painter_.reset();
   paint_surface_ = nullptr;
 }
@@ -402,7 +404,7 @@ void QtSite::MinimizedChanged() {
   if (IsIconic()) {
     // Made the first time the window is minimised; most runs never need it.
     if (!icon_layer_) {
-      if (ended_) return;
+      if (end_.ended()) return;
       icon_layer_ = new IconLayer(*this, window_.get());
       icon_layer_->setGeometry(window_->rect());
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "toolkit/cdialog.h"
+#include "toolkit/modal_end.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/qt_controls.h"
 #include "toolkit/radio_groups.h"
@@ -134,8 +135,7 @@ class QtSite : public DialogSite, public ControlHost {
   QWidget* paint_surface_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   bool running_ = false;
-  bool ended_ = false;
-  int end_code_ = 0;
+  ModalEnd end_;  // the end rules; constructed after the fields above
 };
 
 // Dialogs as Qt windows. Needs a QApplication; without one no window can be made and
