@@ -4,13 +4,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QButtonGroup>
-#include <QVariant>
 
 namespace tk::qt {
 namespace {
-
-// The property that marks a button for this interface: 1 a check box, 2 a radio button.
-constexpr char kChoice[] = "pip_choice";
 
 class ChoiceInterface : public QAccessibleWidget {
  public:
@@ -55,22 +51,12 @@ class ChoiceInterface : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* ChoiceInterfaceFor(const QString& key, QObject* object) {
-  // Asked first under the button's own class, which Qt's interface would take otherwise.
-  if (key != QLatin1String("QPushButton") && key != QLatin1String("QCheckBox") &&
-      key != QLatin1String("QRadioButton"))
-    return nullptr;
-  auto* button = qobject_cast<QAbstractButton*>(object);
-  const int choice = button ? button->property(kChoice).toInt() : 0;
-  return choice ? new ChoiceInterface(button, choice == 2) : nullptr;
-}
-
 }  // namespace
 
 void MakeAccessibleChoice(QAbstractButton* button, bool radio) {
-  static const bool kFactoryInstalled = (QAccessible::installFactory(ChoiceInterfaceFor), true);
-  (void)kFactoryInstalled;
-  button->setProperty(kChoice, radio ? 2 : 1);
+  // Registered as the button's interface at once: Qt's own for the button's class would
+  // answer first otherwise. Qt deletes it with the button.
+  QAccessible::registerAccessibleInterface(new ChoiceInterface(button, radio));
 }
 
 }  // namespace tk::qt
