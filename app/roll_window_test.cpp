@@ -31,7 +31,8 @@
 
 #include "panel/resource.h"
 #include "panel/roll_template.h"
-#include "toolkit/qt/classic_paint.h"
+#include "toolkit/qt/chosen_colors.h"
+#include "toolkit/qt/classic_widgets.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/qt_text.h"

@@ -14,7 +14,8 @@
 
 #include "toolkit/paste_rule.h"
 #include "toolkit/qt/button_access.h"
-#include "toolkit/qt/classic_paint.h"
+#include "toolkit/qt/classic_widgets.h"
+#include "toolkit/qt/narrow_check_style.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {

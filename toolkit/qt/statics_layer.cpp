@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStyle>
 
-#include "toolkit/qt/classic_paint.h"
+#include "toolkit/qt/classic_frame.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {
