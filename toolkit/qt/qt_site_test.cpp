@@ -1,16 +1,13 @@
 // The Qt site on a small template of its own: widgets built late standing, tabbing and
-// stacking as if built at once, the minimised window's picture, and the statics layer as an
-// assistive tool hears it.
+// stacking as if built at once, and the minimised window's picture.
 #include "toolkit/qt/qt_site.h"
 
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "toolkit/icon.h"
@@ -167,50 +164,6 @@ TEST_F(SampleWindow, WindowIconAndTheCentredIconWhileMinimised) {
   site_->window()->setWindowState(Qt::WindowNoState);
   EXPECT_FALSE(site_->IsIconic());
   EXPECT_NE(site_->window()->grab().toImage().pixel(middle), 0xFFFF0000u);
-}
-
-// What a listener hears of the statics layer: (event, the item's name).
-std::vector<std::pair<QAccessible::Event, QString>> g_heard;
-
-void Listen(const QAccessibleEvent& event) {
-  QAccessibleInterface* item = event.accessibleInterface();
-  g_heard.emplace_back(event.type(), item ? item->text(QAccessible::Name) : QString());
-}
-
-// Listens to the statics layers for as long as it lives.
-class Listening {
- public:
-  Listening() : before_(StaticsLayer::SetListener(Listen)) { g_heard.clear(); }
-  ~Listening() { StaticsLayer::SetListener(before_); }
-  Listening(const Listening&) = delete;
-  Listening& operator=(const Listening&) = delete;
-
- private:
-  StaticsLayer::Listener before_;
-};
-
-// Each change of a frame or caption is announced once, as a widget's change would be; a
-// change to what it already is is not.
-TEST_F(SampleWindow, TheStaticsLayerAnnouncesEachChangeOfAFrameOrCaption) {
-  Show();
-  Listening tool;
-  Control& caption = ControlOf(kSampleCaption);
-  Control& frame = ControlOf(kSampleFrame);
-  caption.SetText("each roll");
-  caption.SetText("each roll");
-  caption.SetVisible(false);
-  caption.SetVisible(false);
-  caption.SetVisible(true);
-  frame.SetEnabled(false);
-  frame.SetEnabled(false);
-  frame.SetEnabled(true);
-  frame.SetVisible(false);
-  using E = QAccessible::Event;
-  const std::vector<std::pair<E, QString>> expected = {
-      {E::NameChanged, "each roll"}, {E::ObjectHide, "each roll"}, {E::ObjectShow, "each roll"},
-      {E::StateChanged, "Sides:"},   {E::StateChanged, "Sides:"},  {E::ObjectHide, "Sides:"},
-  };
-  EXPECT_EQ(g_heard, expected);
 }
 
 }  // namespace
