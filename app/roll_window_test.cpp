@@ -357,41 +357,6 @@ TEST_F(QtWindow, FixedSizeMinimisableWindowWithTheTemplateCaption) {
   EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
 }
 
-TEST_F(QtWindow, TabVisitsEveryTabStopInTemplateOrderAndWraps) {
-  dialog_.exchange = false;
-  OpenActive();
-  std::vector<QWidget*> expected;
-  for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
-    const ControlTemplate& row = kRollDialog.controls[i];
-    if ((row.style & kTabStop) && row.kind != ControlKind::GroupBox)
-      expected.push_back(site_->WidgetAt(i));
-  }
-  // Every value and sign button, edit, check box and push button.
-  ASSERT_EQ(expected.size(), 63u);
-  expected.front()->setFocus(Qt::TabFocusReason);
-  std::vector<QWidget*> visited{QApplication::focusWidget()};
-  for (size_t k = 1; k <= expected.size(); ++k) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited.push_back(QApplication::focusWidget());
-  }
-  std::vector<QWidget*> wrapped = expected;
-  wrapped.push_back(expected.front());
-  EXPECT_EQ(visited, wrapped);
-
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), expected.back());
-
-  // Hidden and disabled controls are passed over: from the last size button Tab goes on to
-  // the per-die column's "1" when the "0" button is disabled and the frame's caption beyond.
-  ControlOf(IDC_DIE_ADD_FIRST).SetEnabled(false);
-  ControlOf(IDC_DIE_ADD_FIRST + 2).SetVisible(false);
-  As<QWidget>(IDC_SIZE_LAST)->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_DIE_ADD_FIRST + 1));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_DIE_ADD_FIRST + 3));
-}
-
 // --- exchange between the window layer and the widgets ---
 
 TEST_F(QtWindow, PanelLineBreaksShowAsLinesAndAPullThenPushRewritesNothing) {

@@ -132,6 +132,38 @@ TEST_F(SampleWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
   EXPECT_EQ(QApplication::focusWidget(), tab_stops.front()) << "Tab wraps";
 }
 
+// Tab and Shift+Tab go round every tab stop in template order, each radio button too, and pass
+// over what is hidden or disabled.
+TEST_F(SampleWindow, TabGoesRoundTheTabStopsAndPassesOverHiddenAndDisabledOnes) {
+  Show();
+  site_->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(site_->window()));
+  std::vector<QWidget*> expected;
+  for (size_t i = 0; i < kSampleDialog.controls.size(); ++i)
+    if (kSampleDialog.controls[i].style & kTabStop) expected.push_back(site_->WidgetAt(i));
+  ASSERT_EQ(expected.size(), 10u);  // three values, two signs, a check, an edit, a box, two pushes
+  expected.front()->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> visited{QApplication::focusWidget()};
+  for (size_t k = 1; k <= expected.size(); ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  std::vector<QWidget*> wrapped = expected;
+  wrapped.push_back(expected.front());
+  EXPECT_EQ(visited, wrapped);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), expected.back());
+
+  // From the first value Tab passes over the disabled second and the hidden third, and back.
+  ControlOf(kValueFirst + 1).SetEnabled(false);
+  ControlOf(kValueLast).SetVisible(false);
+  site_->Widget(kValueFirst)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kPlus));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kValueFirst));
+}
+
 // A 32 x 32 red square and a 16 x 16 green one.
 const std::vector<uint32_t> kRed(32 * 32, 0xFFFF0000u);
 const std::vector<uint32_t> kGreen(16 * 16, 0xFF00FF00u);
