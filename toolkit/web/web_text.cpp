@@ -122,6 +122,11 @@ char MnemonicOf(std::string_view caption) {
 std::string AccessibleNameOf(const DialogTemplate& tmpl, size_t index) {
   const ControlTemplate& row = tmpl.controls[index];
   if (!row.caption.empty()) return JoinLines(WithoutMnemonic(row.caption));
+  return FrameNameOf(tmpl, index);
+}
+
+std::string FrameNameOf(const DialogTemplate& tmpl, size_t index) {
+  const ControlTemplate& row = tmpl.controls[index];
   const ControlTemplate* frame = SmallestFrameHolding(tmpl, row.rect);
   if (!frame) frame = NearestFrameLevelWith(tmpl, row.rect);
   return frame ? FrameWords(frame->caption) : std::string();

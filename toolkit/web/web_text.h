@@ -46,6 +46,10 @@ char MnemonicOf(std::string_view caption);
 // level with its middle; "" when none is found.
 std::string AccessibleNameOf(const DialogTemplate& tmpl, size_t index);
 
+// The words of the smallest frame that holds control `index` ("Size" inside "Size:"), else of
+// the nearest frame level with its middle; "" when there is none. A radio group is named so.
+std::string FrameNameOf(const DialogTemplate& tmpl, size_t index);
+
 // The panel's "\r\r\n" as a text area's "\n": "1\r\r\n2" is shown as "1\n2".
 std::string PanelToShown(std::string_view panel);
 // A text area's "\n" back as "\r\r\n".

@@ -76,6 +76,7 @@ TEST(WebText, NamesAsAssistiveToolsReadThem) {
                                "Size"};
   for (size_t i = 0; i < std::size(kNamedRows); ++i)
     EXPECT_EQ(AccessibleNameOf(kNamed, i), names[i]) << "row " << i;
+  EXPECT_EQ(FrameNameOf(kNamed, 5), "Size");  // the frame of the value button "100"
 }
 
 TEST(WebText, LineBreaksThereAndBack) {
