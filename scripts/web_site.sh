@@ -19,7 +19,7 @@ cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
 cmake --build build-web --target pipdesk --parallel "$jobs"
 
 echo "== build-web/host: the die icons"
-cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIP_DESK=ON -DPIP_TESTS=ON \
+cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIP_DESK=ON -DPIP_TESTS=OFF \
   -DPIP_BENCH=OFF ${PIP_HOST_CMAKE_ARGS:-} >/dev/null
 cmake --build build-web/host --target desktop_files --parallel "$jobs"
 icons=build-web/host/packaging/generated/icons/hicolor

@@ -2,7 +2,8 @@
 // generator holds STATE once the panel has started. The browser tests read the state of the
 // page's engine and compare the page's texts with these, so a roll is judged exactly.
 //   ACTION: click=ID (a click on control ID) or type=ID:TEXT (TEXT typed into edit ID).
-// Prints the parameters line, a line "--", then the results text, with "\n" line breaks.
+// Prints the parameters line, the results text, the message boxes' texts (apart by lines "~~")
+// and the window's caption, apart by lines "--", with "\n" line breaks.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -57,8 +58,11 @@ int main(int argc, char** argv) {
   dice::srand(static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10)));
   for (int i = 2; i < argc; ++i)
     if (!Act(site, argv[i])) return 2;
-  const std::string text = Shown(site.Item(res::IDC_PARAMS).Text()) + "\n--\n" +
-                           Shown(site.Item(res::IDC_RESULTS).Text());
+  std::string text = Shown(site.Item(res::IDC_PARAMS).Text()) + "\n--\n" +
+                     Shown(site.Item(res::IDC_RESULTS).Text()) + "\n--\n";
+  for (size_t i = 0; i < site.messages().size(); ++i)
+    text += (i > 0 ? "\n~~\n" : "") + Shown(site.messages()[i].text);
+  text += "\n--\n" + std::string(res::kRollDialog.caption);
   std::fputs(text.c_str(), stdout);
   dlg.Detach();
   return 0;

@@ -249,6 +249,8 @@ var PipPageLibrary = {
       e.style.top = y + 'px';
       e.style.width = w + 'px';
       e.style.height = h + 'px';
+      e.dataset.index = index;  // where the control stands in the template
+      if (id >= 0) e.dataset.id = id;
       e.pipItem = item;
       item.el = e;
       P.items[index] = item;
@@ -300,6 +302,10 @@ var PipPageLibrary = {
     P.client = client;
     if (!P.keys) {
       P.keys = true;
+      // True once the program has taken every event the page queued (or cannot take any).
+      window.PipPageIdle = function () {
+        return (!!P.waiter && P.queue.length === 0) || !!P.box || P.ended || !P.win;
+      };
       document.addEventListener('keydown', function (ev) { P.onKey(ev); });
       window.addEventListener('resize', function () { P.fit(); });
     }
@@ -439,6 +445,7 @@ var PipPageLibrary = {
       }
       ok.addEventListener('click', close);
       box.addEventListener('keydown', function (ev) {
+        ev.stopPropagation();  // the key is the box's, never the window's behind it
         if (ev.key === 'Escape' || ev.key === 'Enter') {
           ev.preventDefault();
           close();
