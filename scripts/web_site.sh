@@ -15,7 +15,7 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
 echo "== build-web: pipdesk for the browser"
 cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DPIP_TESTS=OFF ${PIP_WEB_CMAKE_ARGS:-} >/dev/null
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DPIP_TESTS=OFF ${PIP_WEB_CMAKE_ARGS:-} >/dev/null
 cmake --build build-web --target pipdesk --parallel "$jobs"
 
 echo "== build-web/host: the die icons"

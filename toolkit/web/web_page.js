@@ -8,6 +8,7 @@
 // itself), Esc for cancel, F1 for help, Alt (or Alt+Shift) with a mnemonic letter.
 
 var PipPageLibrary = {
+  $PipPage__deps: ['malloc', 'free'],
   $PipPage: {
     // Control kinds, as ControlKind numbers them.
     GROUP_BOX: 0, RADIO: 1, CHECK: 2, PUSH: 3, EDIT: 4, STATIC: 5,
@@ -87,10 +88,30 @@ var PipPageLibrary = {
       item.el.setAttribute('aria-checked', on ? 'true' : 'false');
       item.el.classList.toggle('pip-chosen', !!on);
     },
-    // An accepted change of an edit: digits only in a number edit, at most 32767 characters.
+    // Runs `fn` on a copy of `s` in the module's memory.
+    withString: function (s, fn) {
+      var n = lengthBytesUTF8(s) + 1, p = _malloc(n);
+      stringToUTF8(s, p, n);
+      try { return fn(p); } finally { _free(p); }
+    },
+    // A key or paste into a number edit goes in whole or not at all (the program's
+    // NumberPasteFits judges it by what the edit keeps besides it).
+    beforeEdit: function (item, ev) {
+      PipPage.remember(item);
+      if (!item.number || !/^insert/.test(ev.inputType)) return;
+      var text = ev.data;
+      if (text == null && ev.dataTransfer) text = ev.dataTransfer.getData('text/plain');
+      if (text == null) return;
+      var e = item.el;
+      var kept = e.value.length - Math.abs((e.selectionEnd || 0) - (e.selectionStart || 0));
+      var fits = PipPage.withString(text, function (p) { return _pip_number_paste_fits(kept, p); });
+      if (!fits) ev.preventDefault();
+    },
+    // An accepted change of an edit, by any path (pip_edit_accepts: digits only in a number
+    // edit, at most 32767 characters); a refused one leaves the text as it was.
     edited: function (item) {
       var e = item.el, v = e.value;
-      var ok = v.length <= 32767 && (!item.number || /^[0-9]*$/.test(v));
+      var ok = PipPage.withString(v, function (p) { return _pip_edit_accepts(p, item.number); });
       if (!ok) {
         e.value = item.last;
         try { e.setSelectionRange(item.caret, item.caret); } catch (err) {}
@@ -213,7 +234,7 @@ var PipPageLibrary = {
           if (style & (P.S_VSCROLL | P.S_HSCROLL)) e.classList.add('pip-scroll');
         }
         e.addEventListener('keydown', function () { P.remember(item); });
-        e.addEventListener('beforeinput', function () { P.remember(item); });
+        e.addEventListener('beforeinput', function (ev) { P.beforeEdit(item, ev); });
         e.addEventListener('input', function () { P.edited(item); });
       } else {
         e = P.element('button', 'pip-button', parent);
@@ -402,6 +423,10 @@ var PipPageLibrary = {
       link.rel = 'icon';
       link.href = url;
     }
+  },
+
+  pip_page_take_event: function () {
+    return PipPage.queue.length ? PipPage.queue.shift() : -1;
   },
 
   pip_page_next_event: function () {

@@ -1,9 +1,13 @@
 #include "toolkit/web/web_site.h"
 
+#include <emscripten.h>
+
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "toolkit/icon.h"
+#include "toolkit/paste_rule.h"
 #include "toolkit/radio_groups.h"
 
 // The page side (web_page.js). Texts cross as UTF-8; indices are template indices.
@@ -22,10 +26,26 @@ void pip_page_set_checked(int index, int checked);
 void pip_page_set_visible(int index, int visible);
 void pip_page_set_enabled(int index, int enabled);
 void pip_page_set_icon(int which, const uint32_t* argb, int size);
-int pip_page_next_event();                                     // waits (Asyncify)
+int pip_page_take_event();  // the next queued event, or -1 when none is
+int pip_page_next_event();  // waits (Asyncify)
 void pip_page_message(const char* text, const char* caption);  // waits (Asyncify)
 int pip_page_show_guide();
 void pip_page_ended(int code);
+}
+
+// The edit rules, asked by the page while a person types or pastes (web_page.js).
+extern "C" {
+// 1 when an edit may hold `text` (web_text.h's EditAccepts); `digits_only` for a number edit.
+EMSCRIPTEN_KEEPALIVE int pip_edit_accepts(const char* text, int digits_only) {
+  return tk::web::EditAccepts(text, digits_only != 0) ? 1 : 0;
+}
+// 1 when `paste` goes whole into a number edit that keeps `kept` characters besides it.
+EMSCRIPTEN_KEEPALIVE int pip_number_paste_fits(int kept, const char* paste) {
+  return tk::NumberPasteFits(kept < 0 ? 0 : static_cast<size_t>(kept),
+                             std::string_view(paste, std::strlen(paste)), tk::web::kEditHolds)
+             ? 1
+             : 0;
+}
 }
 
 namespace tk::web {
@@ -86,8 +106,13 @@ bool WebControl::Checked() const {
 }
 
 void WebControl::SetChecked(bool checked) {
-  if (row_->kind == ControlKind::RadioButton || row_->kind == ControlKind::CheckBox)
-    pip_page_set_checked(static_cast<int>(index_), checked ? 1 : 0);
+  if (row_->kind == ControlKind::CheckBox) pip_page_set_checked(static_cast<int>(index_), checked);
+  if (row_->kind != ControlKind::RadioButton) return;
+  const RadioGroup* group = checked ? GroupHolding(site_->groups_, index_) : nullptr;
+  if (group)
+    for (size_t b : group->buttons)
+      if (b != index_) pip_page_set_checked(static_cast<int>(b), 0);
+  pip_page_set_checked(static_cast<int>(index_), checked ? 1 : 0);
 }
 
 void WebControl::SetVisible(bool visible) {
@@ -101,13 +126,13 @@ void WebControl::SetEnabled(bool enabled) {
 }
 
 WebSite::WebSite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), dialog_(&dialog), base_(MeasureFont(tmpl)) {
+    : template_(&tmpl), groups_(DeriveRadioGroups(tmpl)), end_(dialog), base_(MeasureFont(tmpl)) {
   const PixelRect client = ToPixels(tmpl.rect, base_);
   client_ = PixelSize{client.width, client.height};
   const std::string caption(tmpl.caption), face(tmpl.font_face);
   pip_page_open(caption.c_str(), client.width, client.height, face.c_str(), tmpl.font_points);
   open_ = true;
-  const std::vector<RadioGroup> groups = DeriveRadioGroups(tmpl);
+  const std::vector<RadioGroup>& groups = groups_;
   controls_.reserve(tmpl.controls.size());
   for (size_t i = 0; i < tmpl.controls.size(); ++i) {
     const ControlTemplate& row = tmpl.controls[i];
@@ -134,8 +159,17 @@ void WebSite::Close() {
 }
 
 void WebSite::Report(Event event, int id) {
-  if (ended_) return;  // the window is gone: nothing reaches the dialog any more
-  dialog_->Dispatch(event, id);
+  end_.Deliver(event, id);  // once ended, nothing reaches the dialog any more
+}
+
+void WebSite::Deliver(int packed) {
+  Report(static_cast<Event>(packed / kEventKindStep), packed % kEventKindStep);
+}
+
+void WebSite::TakeEvents() {
+  for (int packed = pip_page_take_event(); packed >= 0 && !end_.ended();
+       packed = pip_page_take_event())
+    Deliver(packed);
 }
 
 int WebSite::ShowMessage(const CString& text, const CString& caption, unsigned /*type*/) {
@@ -145,21 +179,22 @@ int WebSite::ShowMessage(const CString& text, const CString& caption, unsigned /
 }
 
 int WebSite::RunModal() {
-  // A dialog ended during its initialisation never takes input.
-  if (ended_) return end_code_;
+  // A dialog ended during its initialisation is never shown and takes no input.
+  if (end_.ended()) return end_.code();
   pip_page_show();
   Report(Event::Paint, 0);
-  while (!ended_) {
-    const int packed = pip_page_next_event();
-    Report(static_cast<Event>(packed / kEventKindStep), packed % kEventKindStep);
+  std::vector<std::function<void()>> tasks;
+  tasks.swap(tasks_);
+  for (std::function<void()>& task : tasks) task();
+  while (!end_.ended()) {
+    TakeEvents();
+    if (!end_.ended()) Deliver(pip_page_next_event());
   }
-  return end_code_;
+  return end_.code();
 }
 
 void WebSite::EndModal(int code) {
-  if (ended_) return;
-  ended_ = true;
-  end_code_ = code;
+  end_.End(code);
   Close();
 }
 

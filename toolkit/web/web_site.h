@@ -13,6 +13,9 @@
 //   bar's close button and the Exit button as the cancel command; F1 and the guide link as
 //   the help command. A text the program sets into an edit reports one Changed event, as on
 //   the other platforms; no other setting reports anything.
+// - Checking a radio button, from code or by a click, clears the rest of its group. A number
+//   edit takes a key or a paste whole or not at all, as NumberPasteFits judges it. The end
+//   rules are ModalEnd's. Multi-line edits show "\r\r\n" as a line break and give it back.
 // - Modal running and the message box with Asyncify: RunModal and ShowMessage wait for the
 //   page's next event without returning to the caller, so that the order of effects is that
 //   of a desktop (a box is seen before the handler goes on; one box after another).
@@ -22,17 +25,18 @@
 // Where it knowingly differs from a desktop window:
 // - A page window is never minimised: IsIconic is always false, DrawIcon and
 //   EraseIconBackground draw nothing, and a paint request is raised once, as the window shows.
-// - Checking a radio button from code touches that button only; a click or arrow key checks
-//   the button and clears its group, as the desktop's automatic radio buttons do.
 // - The text file shown for help is always the page's own guide, whatever the path.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "toolkit/cdialog.h"
 #include "toolkit/control.h"
+#include "toolkit/modal_end.h"
+#include "toolkit/radio_groups.h"
 #include "toolkit/site.h"
 #include "toolkit/web/web_text.h"
 
@@ -78,6 +82,11 @@ class WebSite : public DialogSite {
 
   // The base units the page font gave.
   BaseUnits base_units() const { return base_; }
+  // Hands the dialog every event the page has queued so far, at once; RunModal does this
+  // between its waits, tests after each action of theirs.
+  void TakeEvents();
+  // Runs `task` once the modal loop runs, before it first waits (tests drive a session so).
+  void RunWhenModal(std::function<void()> task) { tasks_.push_back(std::move(task)); }
 
   const DialogTemplate& Template() const override { return *template_; }
   Control& At(size_t index) override { return *controls_.at(index); }
@@ -96,17 +105,19 @@ class WebSite : public DialogSite {
   friend class WebControl;
   // Hands one event to the dialog unless the window has ended.
   void Report(Event event, int id);
+  // Hands over one event as the page packed it.
+  void Deliver(int packed);
   // Removes the window from the page once.
   void Close();
 
   const DialogTemplate* template_;
-  CDialog* dialog_;
   std::vector<std::unique_ptr<WebControl>> controls_;
+  std::vector<RadioGroup> groups_;
+  std::vector<std::function<void()>> tasks_;
+  ModalEnd end_;
   BaseUnits base_{};
   PixelSize client_{};
-  bool ended_ = false;
   bool open_ = false;
-  int end_code_ = 0;
 };
 
 // The platform of a page: dialogs as page windows, help as the page's own guide.

@@ -5,6 +5,8 @@
 #include <limits>
 #include <vector>
 
+#include "toolkit/paste_rule.h"
+
 namespace tk::web {
 namespace {
 
@@ -159,11 +161,7 @@ CString ShownToPanel(std::string_view shown) {
 }
 
 bool EditAccepts(std::string_view text, bool digits_only) {
-  if (text.size() > kEditHolds) return false;
-  if (!digits_only) return true;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return true;
+  return text.size() <= kEditHolds && (!digits_only || AllDigits(text));
 }
 
 }  // namespace tk::web
