@@ -406,6 +406,31 @@ class NarrowScreen(Page):
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
+@unittest.skipUnless(os.environ.get("PIP_WEB_CONTRACT_DIR"), "PIP_WEB_CONTRACT_DIR names no test page")
+class Contract(unittest.TestCase):
+    """The window layer's contract test (toolkit/web/web_site_test.cpp), run in the page."""
+
+    def test_the_page_realisation_keeps_the_site_contract(self):
+        profile = subprocess.run(["mktemp", "-d"], capture_output=True, text=True,
+                                 check=True).stdout.strip()
+        server = Server(os.environ["PIP_WEB_CONTRACT_DIR"])
+        server.start()
+        driver = start_browser(profile)
+        try:
+            driver.get("http://127.0.0.1:%d/web_site_test.html" % server.port)
+            end = time.time() + 60
+            while time.time() < end and driver.execute_script(
+                    "return window.pipTestExit === undefined"):
+                time.sleep(0.1)
+            log = "\n".join(driver.execute_script("return window.pipLog || []"))
+            self.assertIn("[  PASSED  ] 2 tests", log, log)
+            self.assertEqual(driver.execute_script("return window.pipTestExit"), 0, log)
+        finally:
+            driver.quit()
+            server.stop()
+            subprocess.run(["rm", "-rf", profile])
+
+
 class Offline(unittest.TestCase):
     def test_starts_with_the_server_stopped_after_a_first_load(self):
         profile = subprocess.run(["mktemp", "-d"], capture_output=True, text=True,
