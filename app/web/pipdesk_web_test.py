@@ -126,7 +126,9 @@ class Page(unittest.TestCase):
         return self.driver.find_element(By.CSS_SELECTOR, '[data-id="%d"]' % ID[name])
 
     def value(self, name):
-        return self.el(name).get_property("value")
+        """An edit's text: its value, or the text of a read-only text box."""
+        return self.js("var e = arguments[0]; return e.value !== undefined ? e.value :"
+                       " e.textContent", self.el(name))
 
     def state(self):
         return self.js("return Module._pip_generator_state() >>> 0")

@@ -220,6 +220,16 @@ var PipPageLibrary = {
           e.setAttribute('aria-label', name);
         }
         P.setCaption(e, caption);
+      } else if (kind === P.EDIT && (style & P.S_MULTILINE) && (style & P.S_READONLY)) {
+        // A read-only text box: text in a box of its own, which lays out a long results text
+        // in about half the time a text area takes; still selectable, scrolled by the keys.
+        e = P.element('div', 'pip-edit pip-text-box', parent);
+        e.setAttribute('role', 'textbox');
+        e.setAttribute('aria-readonly', 'true');
+        e.setAttribute('aria-multiline', 'true');
+        e.setAttribute('aria-label', name);
+        item.textBox = true;
+        if (style & (P.S_VSCROLL | P.S_HSCROLL)) e.classList.add('pip-scroll');
       } else if (kind === P.EDIT) {
         var multi = !!(style & P.S_MULTILINE);
         e = P.element(multi ? 'textarea' : 'input', 'pip-edit', parent);
@@ -229,10 +239,7 @@ var PipPageLibrary = {
         e.setAttribute('aria-label', name);
         if (style & P.S_NUMBER) e.inputMode = 'numeric';
         if (style & P.S_READONLY) e.readOnly = true;
-        if (multi) {
-          e.wrap = 'off';
-          if (style & (P.S_VSCROLL | P.S_HSCROLL)) e.classList.add('pip-scroll');
-        }
+        if (multi) e.wrap = 'off';
         e.addEventListener('keydown', function () { P.remember(item); });
         e.addEventListener('beforeinput', function (ev) { P.beforeEdit(item, ev); });
         e.addEventListener('input', function () { P.edited(item); });
@@ -305,7 +312,9 @@ var PipPageLibrary = {
     P.icon = P.element('img', 'pip-caption-icon', bar);
     P.icon.alt = '';
     P.icon.hidden = true;
-    P.element('span', 'pip-caption-text', bar).textContent = title;
+    var head = P.element('span', 'pip-caption-text', bar);
+    head.textContent = title;
+    head.setAttribute('elementtiming', 'pip-window');  // when the window is first painted
     var close = P.element('button', 'pip-close', bar);
     close.type = 'button';
     close.tabIndex = -1;
@@ -361,7 +370,9 @@ var PipPageLibrary = {
 
   pip_page_set_text: function (index, text) {
     var P = PipPage, it = P.items[index], t = UTF8ToString(text);
-    if (it.kind === P.EDIT) {
+    if (it.textBox) {
+      it.el.textContent = t;
+    } else if (it.kind === P.EDIT) {
       it.el.value = t;
       it.last = t;
     } else if (it.kind === P.STATIC) {
