@@ -39,6 +39,7 @@
     host.textContent = '';
     var p = document.createElement('p');
     p.className = 'pip-ended-text';
+    p.setAttribute('role', 'status');
     p.textContent = 'pipdesk has ended.';
     var again = document.createElement('button');
     again.type = 'button';

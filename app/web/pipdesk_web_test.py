@@ -230,7 +230,8 @@ class Session(Page):
         self.driver.execute_cdp_cmd("Input.insertText", {"text": "0"})
         self.wait(lambda: self.message() is not None, "the limit message")
         self.assertEqual(self.value("IDC_SIZE_MULT"), "300")
-        state_actions = ["click=%d" % ID["IDC_SIZE_MULT_ON"], "type=%d:300" % ID["IDC_SIZE_MULT"]]
+        state_actions = ["click=%d" % ID["IDC_SIZE_MULT_ON"], "clear=%d" % ID["IDC_SIZE_MULT"],
+                         "type=%d:300" % ID["IDC_SIZE_MULT"]]
         params, _, messages, _ = expected(0, *state_actions)
         self.assertEqual([self.message()], messages[-1:])
         box = self.driver.find_element(By.CSS_SELECTOR, ".pip-message")
@@ -257,7 +258,8 @@ class Session(Page):
         self.keys(Keys.RETURN)
         self.assertIsNone(self.message())
         params, _, messages, _ = expected(0, *state_actions, "click=%d" % ID["IDC_COUNT_MULT_ON"],
-                                       "type=%d:999" % ID["IDC_COUNT_MULT"])
+                                          "clear=%d" % ID["IDC_COUNT_MULT"],
+                                          "type=%d:999" % ID["IDC_COUNT_MULT"])
         self.assertEqual(len(messages), 2)
         self.assertEqual(self.value("IDC_COUNT_MULT"), "250")
         self.assertEqual(self.value("IDC_PARAMS"), params)

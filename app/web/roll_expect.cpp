@@ -1,7 +1,8 @@
 // roll_expect STATE ACTION...: what the dice panel shows after the given actions, when the
 // generator holds STATE once the panel has started. The browser tests read the state of the
 // page's engine and compare the page's texts with these, so a roll is judged exactly.
-//   ACTION: click=ID (a click on control ID) or type=ID:TEXT (TEXT typed into edit ID).
+//   ACTION: click=ID (a click on control ID), clear=ID (edit ID emptied) or type=ID:TEXT (TEXT
+//   typed into edit ID).
 // Prints the parameters line, the results text, the message boxes' texts (apart by lines "~~")
 // and the window's caption, apart by lines "--", with "\n" line breaks.
 #include <cstdint>
@@ -35,12 +36,16 @@ bool Act(tk::memory::MemorySite& site, const std::string& action) {
     site.Click(std::atoi(action.c_str() + 6));
     return true;
   }
+  if (action.rfind("clear=", 0) == 0) {
+    site.ClearEdit(std::atoi(action.c_str() + 6));
+    return true;
+  }
   const size_t colon = action.find(':');
   if (action.rfind("type=", 0) == 0 && colon != std::string::npos) {
     site.Type(std::atoi(action.c_str() + 5), action.substr(colon + 1));
     return true;
   }
-  std::fprintf(stderr, "roll_expect: '%s' is no action (click=ID or type=ID:TEXT)\n",
+  std::fprintf(stderr, "roll_expect: '%s' is no action (click=ID, clear=ID or type=ID:TEXT)\n",
                action.c_str());
   return false;
 }
