@@ -390,8 +390,13 @@ class Accessibility(Page):
 
 class NarrowScreen(Page):
     def test_every_control_inside_a_phone_viewport(self):
+        for width, height in ((360, 640), (640, 360)):  # portrait, then landscape
+            with self.subTest(width=width, height=height):
+                self.inside_viewport(width, height)
+
+    def inside_viewport(self, width, height):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 360, "height": 640, "deviceScaleFactor": 3, "mobile": True})
+            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
         try:
             self.load()
             self.click("IDC_DIE_ADD_COL_ON")
@@ -404,7 +409,7 @@ class NarrowScreen(Page):
                 ".filter(([i, r]) => r.left < 0 || r.top < 0 || r.right > innerWidth ||"
                 " r.bottom > innerHeight).map(([i]) => i)")
             self.assertEqual(outside, [])
-            self.assertEqual(self.js("return innerWidth"), 360)
+            self.assertEqual(self.js("return innerWidth"), width)
             self.assertGreater(self.js("return devicePixelRatio"), 2)
         finally:
             self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})

@@ -182,13 +182,14 @@ var PipPageLibrary = {
         }
       }
     },
-    // Scales the window down to fit a narrow screen; never up.
+    // Scales the window down to fit the screen (a phone held either way); never up.
     fit: function () {
       if (!PipPage.win) return;
       PipPage.win.style.zoom = '';
       var w = PipPage.win.offsetWidth, h = PipPage.win.offsetHeight;
       var room = document.documentElement.clientWidth - 8;
-      var zoom = Math.min(1, room / w);
+      var tall = window.innerHeight - 36;  // the guide link stays in sight below
+      var zoom = Math.min(1, room / w, Math.max(0.5, tall / h));
       if (zoom < 1) PipPage.win.style.zoom = String(zoom);
     },
     build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
