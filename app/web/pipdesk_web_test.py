@@ -312,6 +312,32 @@ class Session(Page):
                   "the guide from its link")
 
 
+def contrast(a, b):
+    """WCAG contrast ratio of two CSS rgb() colours."""
+    def luminance(css):
+        channels = [int(v) / 255 for v in re.findall(r"[\d.]+", css)[:3]]
+        lin = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+        return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+    hi, lo = sorted((luminance(a), luminance(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
+class Look(Page):
+    def test_chosen_buttons_stand_out_and_edges_are_bevelled(self):
+        face = lambda e: self.js("return getComputedStyle(arguments[0]).backgroundColor", e)
+        chosen = self.driver.find_element(By.CSS_SELECTOR, '[data-id="%d"]' % (ID["IDC_SIZE_FIRST"] + 3))
+        plain = self.el("IDC_SIZE_FIRST")
+        self.assertGreaterEqual(contrast(face(chosen), face(plain)), 3.0)
+        sign = self.el("IDC_DIE_PLUS")  # hidden at start: the same rule holds once shown
+        self.click("IDC_DIE_ADD_COL_ON")
+        self.assertGreaterEqual(contrast(face(sign), face(self.el("IDC_DIE_MINUS"))), 3.0)
+        for name in ("IDC_ROLL", "IDC_SIZE_FIRST", "IDC_SIZE_MULT_ON", "IDC_RESULTS"):
+            shadow = self.js("return getComputedStyle(arguments[0].matches('.pip-check') ?"
+                             " arguments[0].querySelector('.pip-box') : arguments[0]).boxShadow",
+                             self.el(name))
+            self.assertIn("inset", shadow, name + " has 3-D edges")
+
+
 class Keyboard(Page):
     def test_tab_visits_the_tab_stops_in_template_order(self):
         # From the first tab stop to the last, then on to the page's own link.
