@@ -150,6 +150,18 @@ class Page(unittest.TestCase):
         ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
         self.settle()
 
+    def paste(self, text):
+        """Puts `text` on the clipboard and pastes it with Ctrl+V into the focused edit."""
+        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": "http://127.0.0.1:%d" % self.server.port,
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.driver.execute_async_script(
+            "var done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done)",
+            text)
+        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
+            Keys.CONTROL).perform()
+        self.settle()
+
     def focused_index(self):
         return self.js("var a = document.activeElement; return a && a.dataset.index !== undefined"
                        " ? Number(a.dataset.index) : -1")
@@ -221,7 +233,10 @@ class Session(Page):
         edit.click()
         self.keys(Keys.END, Keys.BACKSPACE, "a", "3", "-", "0")
         self.assertEqual(self.value("IDC_SIZE_MULT"), "30", "letters and signs are refused")
-        # A paste that would leave anything but digits is refused whole.
+        # A paste from the clipboard (Ctrl+V) that would leave anything but digits is refused
+        # whole; so is the same text put in by the page's editing path.
+        self.paste("5x")
+        self.assertEqual(self.value("IDC_SIZE_MULT"), "30")
         self.driver.execute_cdp_cmd("Input.insertText", {"text": "5x"})
         self.settle()
         self.assertEqual(self.value("IDC_SIZE_MULT"), "30")
@@ -253,7 +268,7 @@ class Session(Page):
         self.click("IDC_COUNT_MULT_ON")
         self.el("IDC_COUNT_MULT").click()
         self.keys(Keys.END, Keys.BACKSPACE)
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": "999"})
+        self.paste("999")
         self.wait(lambda: self.message() is not None, "the second limit message")
         self.keys(Keys.RETURN)
         self.assertIsNone(self.message())
