@@ -53,10 +53,33 @@
     document.title = 'pipdesk has ended';
   });
 
+  // A module that cannot load (a page opened as a file, a browser without WebAssembly) says so
+  // in place of the panel instead of leaving "Starting pipdesk" standing.
+  function cannotStart(why) {
+    var host = document.getElementById('pip-desk');
+    if (document.querySelector('.pip-window')) return;
+    host.textContent = '';
+    var p = document.createElement('p');
+    p.className = 'pip-loading';
+    p.setAttribute('role', 'alert');
+    p.textContent = 'pipdesk cannot start here (' + why + '). Open the page from a web server.';
+    host.appendChild(p);
+  }
   window.Module = {
     print: function (t) { console.log(t); },
     printErr: function (t) { console.error(t); },
+    onAbort: function (what) {
+      console.error('pipdesk: ' + what);
+      cannotStart('the program could not be loaded');
+    },
   };
+  if (typeof WebAssembly !== 'object') cannotStart('no WebAssembly');
+  if (location.protocol === 'file:') cannotStart('the page was opened as a file');
+  // The module's own fetch fails as a rejected promise, not through onAbort.
+  window.addEventListener('unhandledrejection', function (ev) {
+    console.error('pipdesk: ' + ev.reason);
+    if (!document.body.classList.contains('pip-ended')) cannotStart('the program could not be loaded');
+  });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     window.addEventListener('load', function () {

@@ -311,6 +311,12 @@ class Session(Page):
         self.wait(lambda: self.js("return !!document.querySelector('.pip-window:not([hidden])')"))
         self.assertEqual(self.value("IDC_PARAMS"), expected(0)[0], "the defaults again")
 
+    def test_a_page_opened_as_a_file_says_why_it_cannot_start(self):
+        self.driver.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        text = self.wait(lambda: self.js("var p = document.querySelector('[role=alert]');"
+                                         " return p && p.textContent"), "the reason")
+        self.assertIn("opened as a file", text)
+
     def test_help_shows_the_guide_in_the_page(self):
         guide = open(os.path.join(SITE, "dice.txt")).read()
         self.assertFalse(self.driver.find_element(By.ID, "pip-guide").is_displayed())
