@@ -54,14 +54,6 @@ namespace {
 // How pip_page_next_event packs an event: kind * kEventKindStep + control id.
 constexpr int kEventKindStep = 1 << 20;
 
-// The index of the radio group that holds the control at `index`, or -1.
-int GroupOf(const std::vector<RadioGroup>& groups, size_t index) {
-  for (size_t g = 0; g < groups.size(); ++g)
-    for (size_t b : groups[g].buttons)
-      if (b == index) return static_cast<int>(g);
-  return -1;
-}
-
 BaseUnits MeasureFont(const DialogTemplate& tmpl) {
   const std::string face(tmpl.font_face);
   double measured[2] = {0, 0};
@@ -132,20 +124,23 @@ WebSite::WebSite(const DialogTemplate& tmpl, CDialog& dialog)
   const std::string caption(tmpl.caption), face(tmpl.font_face);
   pip_page_open(caption.c_str(), client.width, client.height, face.c_str(), tmpl.font_points);
   open_ = true;
-  const std::vector<RadioGroup>& groups = groups_;
   controls_.reserve(tmpl.controls.size());
-  for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    const ControlTemplate& row = tmpl.controls[i];
-    controls_.push_back(std::make_unique<WebControl>(*this, row, i));
-    const PixelRect r = ToPixels(row.rect, base_);
-    const int group = GroupOf(groups, i);
-    const std::string text(row.caption), name = AccessibleNameOf(tmpl, i);
-    const bool first = group >= 0 && groups[static_cast<size_t>(group)].buttons.front() == i;
-    const std::string group_name = first ? FrameNameOf(tmpl, i) : std::string();
-    pip_page_add(static_cast<int>(i), static_cast<int>(row.kind), row.id, text.c_str(),
-                 name.c_str(), r.x, r.y, r.width, r.height, static_cast<int>(row.style),
-                 static_cast<int>(row.ex_style), group, group_name.c_str());
-  }
+  for (size_t i = 0; i < tmpl.controls.size(); ++i) AddControl(i);
+}
+
+void WebSite::AddControl(size_t index) {
+  const ControlTemplate& row = template_->controls[index];
+  controls_.push_back(std::make_unique<WebControl>(*this, row, index));
+  const PixelRect r = ToPixels(row.rect, base_);
+  const RadioGroup* group = GroupHolding(groups_, index);
+  const int group_index = group ? static_cast<int>(group - groups_.data()) : -1;
+  // The group's first button names the radio group after its frame ("Size").
+  const bool first = group && group->buttons.front() == index;
+  const std::string group_name = first ? FrameNameOf(*template_, index) : std::string();
+  const std::string caption(row.caption), name = AccessibleNameOf(*template_, index);
+  pip_page_add(static_cast<int>(index), static_cast<int>(row.kind), row.id, caption.c_str(),
+               name.c_str(), r.x, r.y, r.width, r.height, static_cast<int>(row.style),
+               static_cast<int>(row.ex_style), group_index, group_name.c_str());
 }
 
 WebSite::~WebSite() {

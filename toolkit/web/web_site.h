@@ -107,6 +107,8 @@ class WebSite : public DialogSite {
   void Report(Event event, int id);
   // Hands over one event as the page packed it.
   void Deliver(int packed);
+  // Makes the control at template index `index` and its element.
+  void AddControl(size_t index);
   // Removes the window from the page once.
   void Close();
 
