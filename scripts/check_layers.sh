@@ -14,7 +14,7 @@ level() {
   case "$1" in
     engine | text | process) echo 0 ;;
     toolkit) echo 10 ;;
-    toolkit/memory | toolkit/qt | toolkit/win32) echo 11 ;;
+    toolkit/memory | toolkit/qt | toolkit/win32 | toolkit/web) echo 11 ;;
     panel) echo 20 ;;
     console | app) echo 30 ;;
     packaging | bench) echo 40 ;;
@@ -25,7 +25,7 @@ level() {
 # The folder a path belongs to: toolkit's realisations count as folders of their own.
 unit_of() {
   case "$1" in
-    toolkit/memory/* | toolkit/qt/* | toolkit/win32/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
+    toolkit/memory/* | toolkit/qt/* | toolkit/win32/* | toolkit/web/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac

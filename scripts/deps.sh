@@ -4,6 +4,7 @@
 #   scripts/deps.sh test       ... and what the tests need
 #   scripts/deps.sh bench      ... and what the benchmarks need
 #   scripts/deps.sh windows    ... and what cross-building and testing the Windows programs need
+#   scripts/deps.sh web        ... and what building pipdesk for a browser and its browser tests need
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev fonts-dejavu-core)
@@ -15,7 +16,8 @@ for group in "$@"; do
     bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
                       wine wine64 fonts-wine nsis zip libgtest-dev xvfb python3) ;;
-    *) echo "deps.sh: unknown group '$group' (known: test, bench, windows)" >&2; exit 2 ;;
+    web) packages+=(emscripten nodejs node-acorn chromium chromium-driver python3-selenium python3) ;;
+    *) echo "deps.sh: unknown group '$group' (known: test, bench, windows, web)" >&2; exit 2 ;;
   esac
 done
 

@@ -2,7 +2,7 @@
 # Installs what is needed, checks the formatting and the folder layering, then builds and runs
 # every test twice: in a plain build (build/) and in a build with AddressSanitizer and
 # UndefinedBehaviorSanitizer (build-san/); then the Windows programs in build-win/ under Wine
-# (scripts/test_windows.sh).
+# (scripts/test_windows.sh); then pipdesk in a browser from build-web/ (scripts/test_web.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
@@ -32,4 +32,6 @@ run_suite build-san -DCMAKE_BUILD_TYPE=Debug -DPIP_SANITIZE=ON
 
 # The Windows programs: cross-built with mingw-w64 into build-win/ and tested under Wine.
 scripts/test_windows.sh
-echo "All tests passed in build/, build-san/ and build-win/."
+# pipdesk in a browser: built with emscripten into build-web/ and tested in headless chromium.
+scripts/test_web.sh
+echo "All tests passed in build/, build-san/, build-win/ and build-web/."

@@ -1,0 +1,12 @@
+# Building pipdesk for a browser with Debian's emscripten:
+#   cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
+#     -DCMAKE_BUILD_TYPE=MinSizeRel -DPIP_TESTS=OFF
+# gives build-web/pipdesk.js and build-web/pipdesk.wasm (scripts/web_site.sh makes the site).
+# emcc's optimiser runs on node and finds Debian's acorn only through NODE_PATH.
+if(NOT DEFINED ENV{NODE_PATH})
+  set(ENV{NODE_PATH} /usr/share/nodejs)
+endif()
+include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
+# Small over fast (the page's work is a few handlers per click): scripts/web_site.sh builds
+# MinSizeRel, -Os for compiling and for the link.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Os")

@@ -1,0 +1,522 @@
+// The page side of the web window layer (web_site.cpp): one window made of the page's own
+// elements, its events queued for the program's modal loop, the message box, the guide and
+// the notice that the program has ended. Linked in with --js-library.
+//
+// The page that loads the program holds an element with the id "pip-desk"; everything is
+// drawn inside it. Keys: Tab and Shift+Tab in template order, Space on a button, the arrow
+// keys within a radio group, Return for the default button (a focused push button clicks
+// itself), Esc for cancel, F1 for help, Alt (or Alt+Shift) with a mnemonic letter.
+
+var PipPageLibrary = {
+  $PipPage__deps: ['malloc', 'free'],
+  $PipPage: {
+    // Control kinds, as ControlKind numbers them.
+    GROUP_BOX: 0, RADIO: 1, CHECK: 2, PUSH: 3, EDIT: 4, STATIC: 5,
+    // Style bits, as Style numbers them.
+    S_GROUP: 1, S_TABSTOP: 2, S_PUSHLIKE: 4, S_LEFTTEXT: 8, S_DEFPUSH: 16, S_ALIGNLEFT: 32,
+    S_ALIGNCENTER: 64, S_NUMBER: 256, S_READONLY: 512, S_MULTILINE: 1024, S_WANTRETURN: 4096,
+    S_HSCROLL: 16384, S_VSCROLL: 32768,
+    EX_CLIENTEDGE: 1, EX_MODALFRAME: 2,
+    // Events, as Event numbers them, packed as kind * KIND_STEP + id.
+    CLICKED: 0, CHANGED: 1, COMMAND: 2, KIND_STEP: 1 << 20, IDCANCEL: 2, ID_HELP: 0xE146,
+
+    host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
+    box: null, guide: null, ended: false,
+
+    element: function (tag, cls, parent) {
+      var e = document.createElement(tag);
+      if (cls) e.className = cls;
+      if (parent) parent.appendChild(e);
+      return e;
+    },
+    // The caption with its mnemonic letter underlined: "&Roll 'em" shows R underlined.
+    setCaption: function (e, caption) {
+      e.textContent = '';
+      var plain = '';
+      for (var i = 0; i < caption.length; ++i) {
+        var c = caption[i];
+        if (c === '&' && i + 1 < caption.length) {
+          ++i;
+          if (caption[i] !== '&') {
+            if (plain) e.appendChild(document.createTextNode(plain));
+            plain = '';
+            PipPage.element('u', '', e).textContent = caption[i];
+            continue;
+          }
+          c = '&';
+        } else if (c === '&') {
+          continue;
+        }
+        plain += c;
+      }
+      if (plain) e.appendChild(document.createTextNode(plain));
+    },
+    mnemonicOf: function (caption) {
+      for (var i = 0; i + 1 < caption.length; ++i) {
+        if (caption[i] !== '&') continue;
+        if (caption[i + 1] === '&') { ++i; continue; }
+        return caption[i + 1].toLowerCase();
+      }
+      return '';
+    },
+    post: function (kind, id) {
+      if (PipPage.ended || !PipPage.win) return;
+      PipPage.queue.push(kind * PipPage.KIND_STEP + id);
+      PipPage.wake();
+    },
+    wake: function () {
+      if (!PipPage.waiter || PipPage.queue.length === 0) return;
+      var w = PipPage.waiter;
+      PipPage.waiter = null;
+      w(PipPage.queue.shift());
+    },
+    usable: function (item) {
+      return item && !item.el.hidden && !item.el.disabled;
+    },
+    // A click by any path (pointer, touch, Space, Return, a mnemonic, an arrow key).
+    clicked: function (item) {
+      if (item.kind === PipPage.RADIO) {
+        var g = PipPage.groups[item.group] || [item];
+        for (var i = 0; i < g.length; ++i) PipPage.check(g[i], g[i] === item);
+      } else if (item.kind === PipPage.CHECK) {
+        PipPage.check(item, !item.checked);
+      }
+      PipPage.post(PipPage.CLICKED, item.id);
+    },
+    check: function (item, on) {
+      item.checked = !!on;
+      item.el.setAttribute('aria-checked', on ? 'true' : 'false');
+      item.el.classList.toggle('pip-chosen', !!on);
+    },
+    // Runs `fn` on a copy of `s` in the module's memory.
+    withString: function (s, fn) {
+      var n = lengthBytesUTF8(s) + 1, p = _malloc(n);
+      stringToUTF8(s, p, n);
+      try { return fn(p); } finally { _free(p); }
+    },
+    // A key or paste into a number edit goes in whole or not at all (the program's
+    // NumberPasteFits judges it by what the edit keeps besides it).
+    beforeEdit: function (item, ev) {
+      PipPage.remember(item);
+      if (!item.number || !/^insert/.test(ev.inputType)) return;
+      var text = ev.data;
+      if (text == null && ev.dataTransfer) text = ev.dataTransfer.getData('text/plain');
+      if (text == null) return;
+      var e = item.el;
+      var kept = e.value.length - Math.abs((e.selectionEnd || 0) - (e.selectionStart || 0));
+      var fits = PipPage.withString(text, function (p) { return _pip_number_paste_fits(kept, p); });
+      if (!fits) ev.preventDefault();
+    },
+    // An accepted change of an edit, by any path (pip_edit_accepts: digits only in a number
+    // edit, at most 32767 characters); a refused one leaves the text as it was.
+    edited: function (item) {
+      var e = item.el, v = e.value;
+      var ok = PipPage.withString(v, function (p) { return _pip_edit_accepts(p, item.number); });
+      if (!ok) {
+        e.value = item.last;
+        try { e.setSelectionRange(item.caret, item.caret); } catch (err) {}
+        return;
+      }
+      item.last = v;
+      PipPage.post(PipPage.CHANGED, item.id);
+    },
+    remember: function (item) {
+      try { item.caret = item.el.selectionStart; } catch (err) { item.caret = 0; }
+    },
+    defaultButton: function () {
+      for (var i = 0; i < PipPage.items.length; ++i) {
+        var it = PipPage.items[i];
+        if (it.kind === PipPage.PUSH && (it.style & PipPage.S_DEFPUSH) && PipPage.usable(it)) return it;
+      }
+      return null;
+    },
+    // The next shown, enabled button of `item`'s radio group, wrapping: +1 or -1.
+    stepInGroup: function (item, step) {
+      var g = PipPage.groups[item.group];
+      var at = g.indexOf(item);
+      for (var n = 1; n < g.length; ++n) {
+        var next = g[(at + step * n + g.length * n) % g.length];
+        if (PipPage.usable(next)) return next;
+      }
+      return null;
+    },
+    itemOf: function (target) {
+      while (target && target !== PipPage.client) {
+        if (target.pipItem) return target.pipItem;
+        target = target.parentNode;
+      }
+      return null;
+    },
+    onKey: function (ev) {
+      if (PipPage.box || !PipPage.win) return;
+      var item = PipPage.itemOf(ev.target);
+      if (ev.key === 'Escape') {
+        ev.preventDefault();
+        PipPage.post(PipPage.COMMAND, PipPage.IDCANCEL);
+      } else if (ev.key === 'F1') {
+        ev.preventDefault();
+        PipPage.post(PipPage.COMMAND, PipPage.ID_HELP);
+      } else if (ev.altKey && !ev.ctrlKey && !ev.metaKey && /^Key[A-Z]$/.test(ev.code)) {
+        var letter = ev.code.charAt(3).toLowerCase();
+        for (var i = 0; i < PipPage.items.length; ++i) {
+          var it = PipPage.items[i];
+          if (it.mnemonic !== letter || !PipPage.usable(it)) continue;
+          ev.preventDefault();
+          it.el.focus();
+          if (it.kind !== PipPage.EDIT) PipPage.clicked(it);
+          return;
+        }
+      } else if (ev.key === 'Enter' && !ev.altKey) {
+        if (item && item.kind === PipPage.PUSH) return;  // the button clicks itself
+        ev.preventDefault();
+        if (item && item.kind === PipPage.EDIT && (item.style & PipPage.S_WANTRETURN)) return;
+        var def = PipPage.defaultButton();
+        if (def) PipPage.clicked(def);
+      } else if (item && item.kind === PipPage.RADIO && /^Arrow/.test(ev.key)) {
+        ev.preventDefault();
+        var step = ev.key === 'ArrowUp' || ev.key === 'ArrowLeft' ? -1 : 1;
+        var next = PipPage.stepInGroup(item, step);
+        if (next) {
+          next.el.focus();
+          PipPage.clicked(next);
+        }
+      }
+    },
+    // Scales the window down to fit the screen (a phone held either way); never up.
+    fit: function () {
+      if (!PipPage.win) return;
+      PipPage.win.style.zoom = '';
+      var w = PipPage.win.offsetWidth, h = PipPage.win.offsetHeight;
+      var room = document.documentElement.clientWidth - 8;
+      var tall = window.innerHeight - 36;  // the guide link stays in sight below
+      var zoom = Math.min(1, room / w, Math.max(0.5, tall / h));
+      if (zoom < 1) PipPage.win.style.zoom = String(zoom);
+    },
+    build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
+      var P = PipPage, e, parent = P.client;
+      var item = { index: index, kind: kind, id: id, style: style, group: group, checked: false,
+                   mnemonic: P.mnemonicOf(caption), last: '', caret: 0,
+                   number: !!(style & P.S_NUMBER) };
+      if (group >= 0) {
+        if (!P.groups[group]) {
+          P.groups[group] = [];
+          P.groups[group].box = P.element('div', 'pip-radio-group', P.client);
+          P.groups[group].box.setAttribute('role', 'radiogroup');
+          if (groupName) P.groups[group].box.setAttribute('aria-label', groupName);
+        }
+        parent = P.groups[group].box;
+        P.groups[group].push(item);
+      }
+      if (kind === P.GROUP_BOX) {
+        e = P.element('div', 'pip-frame', parent);
+        var label = P.element('span', 'pip-frame-caption', e);
+        P.setCaption(label, caption);
+        if (style & P.S_ALIGNCENTER) e.classList.add('pip-center');
+        item.label = label;
+      } else if (kind === P.STATIC) {
+        e = P.element('div', 'pip-static', parent);
+        if (caption.indexOf('\n') >= 0 && name !== caption.replace(/\n/g, ' ')) {
+          // Drawn one letter a line, read as the word it spells.
+          e.setAttribute('role', 'img');
+          e.setAttribute('aria-label', name);
+        }
+        P.setCaption(e, caption);
+      } else if (kind === P.EDIT && (style & P.S_MULTILINE) && (style & P.S_READONLY)) {
+        // A read-only text box: text in a box of its own, which lays out a long results text
+        // in about half the time a text area takes; still selectable, scrolled by the keys.
+        e = P.element('div', 'pip-edit pip-text-box', parent);
+        e.setAttribute('role', 'textbox');
+        e.setAttribute('aria-readonly', 'true');
+        e.setAttribute('aria-multiline', 'true');
+        e.setAttribute('aria-label', name);
+        item.textBox = true;
+        if (style & (P.S_VSCROLL | P.S_HSCROLL)) e.classList.add('pip-scroll');
+      } else if (kind === P.EDIT) {
+        var multi = !!(style & P.S_MULTILINE);
+        e = P.element(multi ? 'textarea' : 'input', 'pip-edit', parent);
+        if (!multi) e.type = 'text';
+        e.spellcheck = false;
+        e.setAttribute('autocomplete', 'off');
+        e.setAttribute('aria-label', name);
+        if (style & P.S_NUMBER) e.inputMode = 'numeric';
+        if (style & P.S_READONLY) e.readOnly = true;
+        if (multi) e.wrap = 'off';
+        e.addEventListener('keydown', function () { P.remember(item); });
+        e.addEventListener('beforeinput', function (ev) { P.beforeEdit(item, ev); });
+        e.addEventListener('input', function () { P.edited(item); });
+      } else {
+        e = P.element('button', 'pip-button', parent);
+        e.type = 'button';
+        var face = e;
+        if (kind === P.CHECK) {
+          e.classList.add('pip-check');
+          if (style & P.S_LEFTTEXT) e.classList.add('pip-left-text');
+          P.element('span', 'pip-box', e);
+          face = P.element('span', 'pip-check-caption', e);
+          e.setAttribute('role', 'checkbox');
+          e.setAttribute('aria-checked', 'false');
+        } else {
+          e.classList.add('pip-push');
+          if (kind === P.RADIO) {
+            e.setAttribute('role', 'radio');
+            e.setAttribute('aria-checked', 'false');
+          }
+          if (ex & P.EX_CLIENTEDGE) e.classList.add('pip-value');
+          if (style & P.S_DEFPUSH) e.classList.add('pip-default');
+        }
+        P.setCaption(face, caption);
+        if (!caption || /[&\n\r\t]/.test(caption)) e.setAttribute('aria-label', name);
+        if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
+        e.addEventListener('click', function (ev) {
+          ev.preventDefault();
+          if (!P.box) P.clicked(item);
+        });
+        item.face = face;
+      }
+      if (kind !== P.GROUP_BOX && kind !== P.STATIC) e.tabIndex = (style & P.S_TABSTOP) ? 0 : -1;
+      e.style.left = x + 'px';
+      e.style.top = y + 'px';
+      e.style.width = w + 'px';
+      e.style.height = h + 'px';
+      e.dataset.index = index;  // where the control stands in the template
+      if (id >= 0) e.dataset.id = id;
+      e.pipItem = item;
+      item.el = e;
+      P.items[index] = item;
+    },
+  },
+
+  pip_page_measure: function (face, points, out) {
+    var ctx = document.createElement('canvas').getContext('2d');
+    ctx.font = points + 'pt "' + UTF8ToString(face) + '", "DejaVu Sans", sans-serif';
+    var m = ctx.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
+    var height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
+    if (!height) height = points * 96 / 72 * 1.2;
+    HEAPF64[out >> 3] = m.width;
+    HEAPF64[(out >> 3) + 1] = height;
+  },
+
+  pip_page_open: function (caption, width, height, face, points) {
+    var P = PipPage;
+    P.host = document.getElementById('pip-desk') || document.body;
+    P.host.textContent = '';
+    P.items = [];
+    P.groups = [];
+    P.queue = [];
+    var title = UTF8ToString(caption);
+    document.title = title;
+    var win = P.element('div', 'pip-window', P.host);
+    win.setAttribute('role', 'dialog');
+    win.setAttribute('aria-label', title);
+    win.hidden = true;
+    var bar = P.element('div', 'pip-caption-bar', win);
+    P.icon = P.element('img', 'pip-caption-icon', bar);
+    P.icon.alt = '';
+    P.icon.hidden = true;
+    var head = P.element('span', 'pip-caption-text', bar);
+    head.textContent = title;
+    head.setAttribute('elementtiming', 'pip-window');  // when the window is first painted
+    var close = P.element('button', 'pip-close', bar);
+    close.type = 'button';
+    close.tabIndex = -1;
+    close.setAttribute('aria-label', 'Close');
+    close.textContent = '\u00d7';
+    close.addEventListener('click', function () {
+      if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
+    });
+    var client = P.element('div', 'pip-client', win);
+    client.style.width = width + 'px';
+    client.style.height = height + 'px';
+    client.style.fontFamily = '"' + UTF8ToString(face) + '", "DejaVu Sans", sans-serif';
+    client.style.fontSize = points + 'pt';
+    P.win = win;
+    P.client = client;
+    if (!P.keys) {
+      P.keys = true;
+      // True once the program has taken every event the page queued (or cannot take any).
+      window.PipPageIdle = function () {
+        return (!!P.waiter && P.queue.length === 0) || !!P.box || P.ended || !P.win;
+      };
+      document.addEventListener('keydown', function (ev) { P.onKey(ev); });
+      window.addEventListener('resize', function () { P.fit(); });
+    }
+  },
+
+  pip_page_add: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
+    PipPage.build(index, kind, id, UTF8ToString(caption), UTF8ToString(name), x, y, w, h, style,
+                  ex, group, UTF8ToString(groupName));
+  },
+
+  pip_page_show: function () {
+    var P = PipPage;
+    P.win.hidden = false;
+    P.fit();
+    for (var i = 0; i < P.items.length; ++i) {
+      var it = P.items[i];
+      if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
+        it.el.focus();
+        break;
+      }
+    }
+    document.dispatchEvent(new Event('pipdesk-shown'));
+  },
+
+  pip_page_close: function () {
+    var P = PipPage;
+    if (P.win) P.win.remove();
+    P.win = null;
+    P.client = null;
+    P.queue = [];
+  },
+
+  pip_page_set_text: function (index, text) {
+    var P = PipPage, it = P.items[index], t = UTF8ToString(text);
+    if (it.textBox) {
+      it.el.textContent = t;
+    } else if (it.kind === P.EDIT) {
+      it.el.value = t;
+      it.last = t;
+    } else if (it.kind === P.STATIC) {
+      P.setCaption(it.el, t);
+    } else {
+      P.setCaption(it.label || it.face, t);
+      it.mnemonic = P.mnemonicOf(t);
+    }
+  },
+
+  pip_page_text__deps: ['malloc'],
+  pip_page_text: function (index) {
+    var s = PipPage.items[index].el.value;
+    var n = lengthBytesUTF8(s) + 1;
+    var p = _malloc(n);
+    stringToUTF8(s, p, n);
+    return p;
+  },
+
+  pip_page_checked: function (index) {
+    return PipPage.items[index].checked ? 1 : 0;
+  },
+
+  pip_page_set_checked: function (index, on) {
+    PipPage.check(PipPage.items[index], on);
+  },
+
+  pip_page_set_visible: function (index, on) {
+    PipPage.items[index].el.hidden = !on;
+  },
+
+  pip_page_set_enabled: function (index, on) {
+    var it = PipPage.items[index];
+    it.el.classList.toggle('pip-disabled', !on);
+    if ('disabled' in it.el && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC)
+      it.el.disabled = !on;
+  },
+
+  pip_page_set_icon: function (which, argb, size) {
+    var P = PipPage;
+    var canvas = document.createElement('canvas');
+    canvas.width = canvas.height = size;
+    var ctx = canvas.getContext('2d');
+    var img = ctx.createImageData(size, size);
+    for (var i = 0; i < size * size; ++i) {
+      var v = HEAPU32[(argb >> 2) + i];
+      img.data[i * 4] = (v >>> 16) & 255;
+      img.data[i * 4 + 1] = (v >>> 8) & 255;
+      img.data[i * 4 + 2] = v & 255;
+      img.data[i * 4 + 3] = (v >>> 24) & 255;
+    }
+    ctx.putImageData(img, 0, 0);
+    var url = canvas.toDataURL('image/png');
+    if (which === 0) {
+      P.icon.src = url;
+      P.icon.hidden = false;
+    } else {
+      var link = document.querySelector('link[rel="icon"]') || P.element('link', '', document.head);
+      link.rel = 'icon';
+      link.href = url;
+    }
+  },
+
+  pip_page_take_event: function () {
+    return PipPage.queue.length ? PipPage.queue.shift() : -1;
+  },
+
+  pip_page_next_event: function () {
+    return Asyncify.handleSleep(function (wakeUp) {
+      PipPage.waiter = wakeUp;
+      PipPage.wake();
+    });
+  },
+
+  pip_page_message: function (text, caption) {
+    var P = PipPage, body = UTF8ToString(text), title = UTF8ToString(caption);
+    return Asyncify.handleSleep(function (wakeUp) {
+      var before = document.activeElement;
+      var shade = P.element('div', 'pip-shade', document.body);
+      var box = P.element('div', 'pip-message', shade);
+      box.setAttribute('role', 'alertdialog');
+      box.setAttribute('aria-modal', 'true');
+      var bar = P.element('div', 'pip-caption-bar', box);
+      var head = P.element('span', 'pip-caption-text', bar);
+      head.id = 'pip-message-caption';
+      head.textContent = title;
+      var p = P.element('p', 'pip-message-text', box);
+      p.id = 'pip-message-text';
+      p.textContent = body;
+      box.setAttribute('aria-labelledby', head.id);
+      box.setAttribute('aria-describedby', p.id);
+      var ok = P.element('button', 'pip-button pip-push pip-default pip-ok', box);
+      ok.type = 'button';
+      ok.textContent = 'OK';
+      if (P.win) P.win.inert = true;
+      P.box = box;
+      var done = false;
+      function close() {
+        if (done) return;
+        done = true;
+        shade.remove();
+        P.box = null;
+        if (P.win) P.win.inert = false;
+        if (before && before.focus) before.focus();
+        wakeUp(0);
+      }
+      ok.addEventListener('click', close);
+      box.addEventListener('keydown', function (ev) {
+        ev.stopPropagation();  // the key is the box's, never the window's behind it
+        if (ev.key === 'Escape' || ev.key === 'Enter') {
+          ev.preventDefault();
+          close();
+        } else if (ev.key === 'Tab') {
+          ev.preventDefault();  // focus stays on OK
+          ok.focus();
+        }
+      });
+      shade.addEventListener('mousedown', function (ev) {
+        if (ev.target !== ok) ev.preventDefault();  // a click beside OK keeps the focus on it
+      });
+      ok.focus();
+    });
+  },
+
+  pip_page_show_guide: function () {
+    if (typeof window.pipShowGuide === 'function') {
+      window.pipShowGuide();
+      return 1;
+    }
+    return 0;
+  },
+
+  pip_page_ended: function (code) {
+    var P = PipPage;
+    P.ended = true;
+    document.dispatchEvent(new CustomEvent('pipdesk-ended', { detail: code }));
+  },
+};
+
+for (var name in PipPageLibrary) {
+  if (name.indexOf('pip_page_') === 0 && !/__deps$/.test(name)) {
+    var deps = PipPageLibrary[name + '__deps'] || [];
+    PipPageLibrary[name + '__deps'] = deps.concat(['$PipPage']);
+  }
+}
+mergeInto(LibraryManager.library, PipPageLibrary);

@@ -1,0 +1,79 @@
+// The page realisation held to the whole site contract, in a browser (scripts/test_web.sh
+// loads web_site_test.html in headless chromium). A person's hands are the page's own: a
+// click on the element, and text put in through the page's editing path, which fires the
+// same beforeinput and input events as keys and pastes do.
+#include <emscripten.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "toolkit/control_contract_test_util.h"
+#include "toolkit/web/web_site.h"
+
+namespace tk::web {
+namespace {
+
+EM_JS(void, web_test_click, (int id), {
+  var e = document.querySelector('[data-id="' + id + '"]');
+  if (e) e.click();
+});
+
+// Puts `text` in at the end of edit `id`, as typing or a paste would.
+EM_JS(void, web_test_insert, (int id, const char* text), {
+  var e = document.querySelector('[data-id="' + id + '"]');
+  if (!e || !e.isConnected) return;
+  e.focus();
+  e.setSelectionRange(e.value.length, e.value.length);
+  document.execCommand('insertText', false, UTF8ToString(text));
+});
+
+class WebUser : public testing::UserActions {
+ public:
+  void Click(DialogSite& site, int id) override {
+    web_test_click(id);
+    static_cast<WebSite&>(site).TakeEvents();
+  }
+  void Type(DialogSite& site, int id, std::string_view keys) override {
+    for (char key : keys) {
+      web_test_insert(id, std::string(1, key).c_str());
+      static_cast<WebSite&>(site).TakeEvents();
+    }
+  }
+  void Paste(DialogSite& site, int id, std::string_view text) override {
+    web_test_insert(id, std::string(text).c_str());
+    static_cast<WebSite&>(site).TakeEvents();
+  }
+  void WhileRunning(DialogSite& site, std::function<void()> step) override {
+    static_cast<WebSite&>(site).RunWhenModal(std::move(step));
+  }
+};
+
+TEST(WebSite, KeepsTheSiteContract) {
+  WebPlatform platform;
+  WebUser user;
+  testing::ExpectSiteContract(platform, user);
+}
+
+TEST(WebSite, BuildsTheWindowAtTheMeasuredUnits) {
+  WebPlatform platform;
+  testing::ContractDialog dialog;
+  std::unique_ptr<DialogSite> site = platform.CreateSite(testing::kContractDialog, dialog);
+  ASSERT_NE(site, nullptr);
+  const BaseUnits base = static_cast<WebSite&>(*site).base_units();
+  EXPECT_GT(base.x, 3);
+  EXPECT_GT(base.y, 8);
+  const PixelRect client = ToPixels(testing::kContractDialog.rect, base);
+  EXPECT_EQ(site->ClientSize().width, client.width);
+  EXPECT_EQ(site->ClientSize().height, client.height);
+  EXPECT_FALSE(site->IsIconic());
+}
+
+}  // namespace
+}  // namespace tk::web
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  const int failed = RUN_ALL_TESTS();
+  EM_ASM({ window.pipTestExit = $0; }, failed);
+  return failed;
+}
