@@ -14,6 +14,7 @@
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
+#include "toolkit/qt/text_window.h"
 #include "toolkit/radio_groups.h"
 
 namespace tk::qt {
@@ -416,6 +417,14 @@ void QtSite::MinimizedChanged() {
 std::unique_ptr<DialogSite> QtPlatform::CreateSite(const DialogTemplate& tmpl, CDialog& dialog) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   return std::make_unique<QtSite>(tmpl, dialog);
+}
+
+std::string QtPlatform::ProgramFolder() const {
+  return RunningProgramFolder();
+}
+
+bool QtPlatform::ShowTextFile(const std::string& path) {
+  return ShowTextFileToRead(path);
 }
 
 }  // namespace tk::qt
