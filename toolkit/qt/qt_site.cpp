@@ -15,6 +15,7 @@
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
 #include "toolkit/qt/text_window.h"
+#include "toolkit/qt/window_placement.h"
 #include "toolkit/radio_groups.h"
 
 namespace tk::qt {
@@ -128,6 +129,7 @@ DialogWindow::DialogWindow(QtSite& site, Qt::WindowFlags flags)
 
 void DialogWindow::setVisible(bool visible) {
   if (visible) site_.BuildShown();
+  if (visible && !isVisible()) PlaceOnScreen(this);
   QDialog::setVisible(visible);
 }
 
