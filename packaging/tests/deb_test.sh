@@ -4,7 +4,8 @@
 # The control fields name the package, version, section, home page and maintainer; every file
 # lies under usr/ and the files are exactly those of EXPECTED_FILES; no program is fully static,
 # and each brings a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins;
-# lintian --pedantic finds no error and no warning; dpkg installs and removes it cleanly.
+# lintian --pedantic finds no error and no warning and (with --display-info) no hardening tag;
+# dpkg installs and removes it cleanly.
 set -euo pipefail
 cpack=$1 build=$2 expected=$3 version=$4 homepage=$5
 fail() { echo "deb_test: $*" >&2; exit 1; }
@@ -62,8 +63,10 @@ if [ -e "$tmp/root/usr/games/pipdesk" ]; then
 fi
 # Debian's policy checker: the package is clean at its pedantic level.
 status=0
-lintian --pedantic --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || status=$?
+lintian --pedantic --display-info --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || status=$?
 grep -E '^[EW]: ' "$tmp/lintian" && fail "lintian --pedantic finds the faults above"
+# The programs are built with Debian's hardening flags: no hardening tag, not even a note.
+grep -E '^[A-Z]: .*hardening-' "$tmp/lintian" && fail "lintian finds the programs unhardened"
 [ "$status" -eq 0 ] || { cat "$tmp/lintian" >&2; fail "lintian ended with status $status"; }
 
 # dpkg installs the package into a private root and removes it again without a trace.
