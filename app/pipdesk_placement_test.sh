@@ -2,6 +2,8 @@
 # Where pipdesk's window opens under a real window manager (openbox on a private 1024x768
 # Xvfb), at scale factors 1, 1.5, 2 and 3: the whole frame, title bar included, inside the
 # screen and centred when it fits; when it does not, its top left corner at the screen's.
+# The first three runs start with standard input, output and error closed in turn: pipdesk
+# still opens its window (its X connection does not take the closed number).
 # Usage: pipdesk_placement_test.sh PIPDESK. Skips (77) without Xvfb, openbox or the X tools.
 set -euo pipefail
 pipdesk=$1
@@ -53,9 +55,17 @@ frame_of() {
 }
 
 failed=0
+closed_in_run=(0 1 2 none)
+run=0
 for scale in 1 1.5 2 3; do
-  QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" &
+  case ${closed_in_run[$run]} in
+    0) QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" <&- & ;;
+    1) QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" >&- & ;;
+    2) QT_SCALE_FACTOR=$scale "$pipdesk" 2>&- & ;;
+    *) QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" & ;;
+  esac
   pid=$!
+  run=$((run + 1))
   window=
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name '^Pipdesk  v1\.2' 2>/dev/null | head -1) &&
@@ -63,7 +73,7 @@ for scale in 1 1.5 2 3; do
     window=
     sleep 0.1
   done
-  [ -n "$window" ] || { echo "scale $scale: no framed pipdesk window" >&2; exit 1; }
+  [ -n "$window" ] || { echo "scale $scale: no framed pipdesk window" >&2; cat "$tmp/err" >&2; exit 1; }
   # The frame settles once the window manager's frame is known; take it when it stops moving.
   last= frame=
   for _ in $(seq 30); do
