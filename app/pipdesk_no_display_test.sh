@@ -2,6 +2,8 @@
 # pipdesk where no window can be opened: no display named at all, and an X display that no
 # server serves. Each time it writes the one line "pipdesk: cannot open a window: no display"
 # on standard error, nothing on standard output, and ends with status 1 (not Qt's abort).
+# Started with standard input, output or error closed it ends the same way (without the line
+# when standard error is closed).
 # Usage: pipdesk_no_display_test.sh PIPDESK
 set -uo pipefail
 pipdesk=$1
@@ -33,4 +35,23 @@ check "with QT_QPA_PLATFORM=xcb and no display named" QT_QPA_PLATFORM=xcb
 check "with QT_QPA_PLATFORM=xcb and DISPLAY=:$n, which no server serves" QT_QPA_PLATFORM=xcb \
   DISPLAY=:$n
 check "with DISPLAY=:$n, which no server serves" DISPLAY=:$n
+
+# Each standard descriptor closed in turn; the closed one gets /dev/null inside pipdesk.
+for fd in 0 1 2; do
+  run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$pipdesk")
+  case $fd in
+    0) "${run[@]}" >"$tmp/out" 2>"$tmp/err" <&- ;;
+    1) "${run[@]}" >&- 2>"$tmp/err" </dev/null ;;
+    2) "${run[@]}" >"$tmp/out" 2>&- </dev/null ;;
+  esac
+  status=$?
+  want=$expected
+  [ "$fd" -ne 2 ] || want=
+  if [ "$status" -ne 1 ] || [ "$(cat "$tmp/err" 2>/dev/null)" != "$want" ]; then
+    echo "FAILED with descriptor $fd closed: status $status, standard error:" >&2
+    cat "$tmp/err" >&2
+    failed=1
+  fi
+  rm -f "$tmp/out" "$tmp/err"
+done
 exit $failed

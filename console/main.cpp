@@ -1,4 +1,6 @@
 // pipcast: rolls the dice that /D:# (sides) and /N:# (count) ask for and lists them.
+#include <errno.h>
+
 #include <cstdint>
 
 #include "console/command_line.h"
@@ -16,11 +18,13 @@ char g_err_buffer[256];
 }  // namespace
 
 int main(int argc, char** argv) {
-  process::OpenMissingStdDescriptors();
+  const unsigned closed = process::OpenMissingStdDescriptors();
   console::OutputSink out(g_out_buffer, sizeof g_out_buffer, console::DrainToStandardOutput,
                           nullptr);
   console::OutputSink errors(g_err_buffer, sizeof g_err_buffer, console::DrainToStandardError,
                              nullptr);
+  // `pipcast >&-` has nowhere to put its report: a write failure, not a silent success.
+  if (closed & process::kStdOutputBit) out.Fail(EBADF);
 
   console::WriteBanner(out);
   dice::srand(static_cast<uint32_t>(dice::MakeSeed()));

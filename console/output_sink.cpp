@@ -1,6 +1,7 @@
 #include "console/output_sink.h"
 
 #include <errno.h>
+#include <stdio.h>
 #include <string.h>
 
 #include <algorithm>
@@ -36,8 +37,13 @@ int Finish(OutputSink& out, int status, OutputSink& errors) {
   const int error = out.error();
   if (error == 0) return status;
   if (error != EPIPE) {
-    errors.Write("pipcast: cannot write to standard output: ");
-    errors.Line(strerror(error));
+    // One line, formatted whole and then written: "pipcast: cannot write to standard
+    // output: No space left on device".
+    char line[OutputSink::kMaxReserve];
+    const int n = snprintf(line, sizeof line, "pipcast: cannot write to standard output: %s\n",
+                           strerror(error));
+    errors.Write(
+        std::string_view(line, n < 0 ? 0 : std::min(static_cast<size_t>(n), sizeof line - 1)));
     errors.Flush();
   }
   return 2;

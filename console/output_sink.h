@@ -40,6 +40,12 @@ class OutputSink {
   // Hands everything collected so far to the drain.
   void Flush();
 
+  // Counts as a drain failed with `error` unless one failed already: pipcast started without
+  // standard output fails this way (EBADF) before writing, and nothing reaches the drain.
+  void Fail(int error) {
+    if (error_ == 0) error_ = error;
+  }
+
   // The errno value of the first failed drain, or 0.
   int error() const { return error_; }
 

@@ -78,6 +78,18 @@ TEST_F(FailingSink, FinishTurnsAFailedWriteIntoStatusTwoAndOneLine) {
   EXPECT_EQ(errors_.Take(), "pipcast: cannot write to standard output: No space left on device\n");
 }
 
+// A sink marked failed before the first write (no standard output at start-up) hands nothing
+// to its drain and ends like a failed write; a later mark keeps the first failure.
+TEST_F(FailingSink, FailBeforeWritingDropsTheReportAndKeepsTheFirstError) {
+  SetUpDrain(100, EIO);
+  out_.Fail(EBADF);
+  out_.Fail(ENOSPC);
+  out_.Write(std::string(3 * console::OutputSink::kMaxReserve, 'r'));
+  EXPECT_EQ(console::Finish(out_, 0, errors_.sink), 2);
+  EXPECT_TRUE(g_drained.empty());
+  EXPECT_EQ(errors_.Take(), "pipcast: cannot write to standard output: Bad file descriptor\n");
+}
+
 TEST_F(FailingSink, FinishIsQuietWhenTheReaderHasGone) {
   SetUpDrain(0, EPIPE);
   out_.Write("report");

@@ -250,17 +250,20 @@ TEST(Pipcast, WaitsOnAFullNonBlockingPipe) {
   EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 10000, 10000));
 }
 
-// Started without one of its standard descriptors, pipcast finds /dev/null there: without
-// standard output it ends with 0 and no complaint, as `pipcast ... >/dev/null` would.
+// Started without one of its standard descriptors, pipcast finds /dev/null there, so nothing
+// it opens later lands on them. Without standard input or standard error it rolls as usual;
+// without standard output its report cannot be delivered: one line on standard error and 2.
 TEST(Pipcast, RunsWithAClosedStandardDescriptor) {
   for (int fd : {0, 1, 2}) {
     SCOPED_TRACE(fd);
     const Outcome run = RunPipcast({"pipcast", "/D:6", "/N:7"}, {.closed_fd = fd});
-    EXPECT_TRUE(run.Exited(0)) << run.wait_status;
-    EXPECT_EQ(run.err, "");
     if (fd == 1) {
+      EXPECT_TRUE(run.Exited(2)) << run.wait_status;
       EXPECT_EQ(run.out, "");
+      EXPECT_EQ(run.err, "pipcast: cannot write to standard output: Bad file descriptor\n");
     } else {
+      EXPECT_TRUE(run.Exited(0)) << run.wait_status;
+      EXPECT_EQ(run.err, "");
       EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 7, 6));
     }
   }

@@ -138,6 +138,19 @@ std::string DesktopEntry(const res::VersionBlock& version, const AppNames& names
          "Keywords=dice;roll;\n";
 }
 
+namespace {
+
+// The rest of a release element after its attributes: "/>" without notes, else its
+// description with one list item per note.
+std::string ReleaseDescription(std::span<const std::string_view> notes) {
+  if (notes.empty()) return "/>";
+  std::string xml = ">\n      <description>\n        <ul>\n";
+  for (std::string_view note : notes) xml += "          <li>" + XmlEscape(note) + "</li>\n";
+  return xml + "        </ul>\n      </description>\n    </release>";
+}
+
+}  // namespace
+
 std::string Metainfo(const res::VersionBlock& version, const AppNames& names) {
   const std::string id = XmlEscape(names.id);
   const std::string developer = XmlEscape(Value(version, "CompanyName"));
@@ -209,8 +222,8 @@ std::string Metainfo(const res::VersionBlock& version, const AppNames& names) {
          R"(  </screenshots>
   <releases>
     <release version=")" +
-         XmlEscape(names.version) + R"(" date=")" + XmlEscape(names.release_date) +
-         R"("/>
+         XmlEscape(names.version) + R"(" date=")" + XmlEscape(names.release_date) + "\"" +
+         ReleaseDescription(names.release_notes) + R"(
   </releases>
   <content_rating type="oars-1.1"/>
 </component>

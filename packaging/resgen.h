@@ -28,7 +28,8 @@ struct Screenshot {
 // How the desktop knows the program: its AppStream and desktop-entry id (e.g.
 // "io.github.pipdice.pipdesk"), the installed program name and its X window class, the themed
 // icon name, the console program that comes with it, the package version ("1.2.0") and
-// release date ("2026-12-21"), the project's web pages and the screenshots.
+// release date ("2026-12-21"), the project's web pages, the screenshots and what the release
+// brings, one item per note.
 struct AppNames {
   std::string_view id;
   std::string_view program;
@@ -40,6 +41,7 @@ struct AppNames {
   std::string_view homepage;
   std::string_view bugtracker;
   std::span<const Screenshot> screenshots;
+  std::span<const std::string_view> release_notes;
 };
 
 // What the program does, in one line for a software centre: "Roll dice from columns of buttons".
@@ -51,7 +53,8 @@ extern const std::string_view kSummary;
 std::string DesktopEntry(const res::VersionBlock& version, const AppNames& names);
 
 // The AppStream record <id>.metainfo.xml: a desktop application that also provides the console
-// program, with its web pages, screenshots, developer and one release, the package version.
+// program, with its web pages, screenshots, developer and one release, the package version,
+// whose description lists the release notes.
 std::string Metainfo(const res::VersionBlock& version, const AppNames& names);
 
 // The image of `icon` that a `size`-pixel theme icon is drawn from: the largest one whose size

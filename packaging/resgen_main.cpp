@@ -5,8 +5,9 @@
 //   OUT_DIR/icons/hicolor/scalable/apps/APP_ID.svg,
 //   OUT_DIR/windows/PROGRAM.rc with OUT_DIR/windows/PROGRAM.ico.
 // The keys: id, program, window_class, console_program, version, release_date, homepage,
-// bugtracker, icon_sizes (16;32;48), shots_dir (the screenshots, to read their sizes) and
-// shots_url (where they are published). Example:
+// bugtracker, icon_sizes (16;32;48), shots_dir (the screenshots, to read their sizes),
+// shots_url (where they are published) and release_notes (a file of what the release brings,
+// one note a line). Example:
 //   resgen out id=io.github.pipdice.pipdesk program=pipdesk icon_sizes=16;32 ...
 // Exits with 1 and a message on standard error when a key is missing or a file cannot be
 // written or read.
@@ -59,6 +60,18 @@ bool WritePng(const fs::path& path, int size, const std::vector<uint32_t>& argb)
   return ok;
 }
 
+// The notes of `path`, one a line, empty lines left out; false with a message when unreadable.
+bool ReadNotes(const std::string& path, std::vector<std::string>* notes) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "resgen: cannot read the release notes %s\n", path.c_str());
+    return false;
+  }
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) notes->push_back(line);
+  return true;
+}
+
 // "16;32;48" -> {16, 32, 48}; an entry that is not a size from 1 to 1024 is refused.
 bool ParseSizes(const std::string& text, std::vector<int>* sizes) {
   std::size_t at = 0;
@@ -96,7 +109,7 @@ int main(int argc, char** argv) {
   }
   for (const char* key :
        {"id", "program", "window_class", "console_program", "version", "release_date", "homepage",
-        "bugtracker", "icon_sizes", "shots_dir", "shots_url"}) {
+        "bugtracker", "icon_sizes", "shots_dir", "shots_url", "release_notes"}) {
     if (keys[key].empty()) {
       std::fprintf(stderr, "resgen: no %s=\n", key);
       return 1;
@@ -104,6 +117,10 @@ int main(int argc, char** argv) {
   }
   std::vector<int> sizes;
   if (!ParseSizes(keys["icon_sizes"], &sizes)) return 1;
+
+  std::vector<std::string> notes;
+  if (!ReadNotes(keys["release_notes"], &notes)) return 1;
+  const std::vector<std::string_view> note_views(notes.begin(), notes.end());
 
   std::vector<pkg::Screenshot> shots;
   std::vector<std::string> urls;
@@ -129,7 +146,8 @@ int main(int argc, char** argv) {
                             keys["release_date"],
                             keys["homepage"],
                             keys["bugtracker"],
-                            shots};
+                            shots,
+                            note_views};
 
   std::string why;
   const auto ico = pkg::IcoFile(res::kMainframeIcon, res::kIconPalette, &why);

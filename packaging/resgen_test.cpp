@@ -18,6 +18,7 @@ const Screenshot kShots[] = {
     {"https://example.org/docs/a.png", 888, 682, "The panel"},
     {"https://example.org/docs/b&c.png", 10, 20, "After a roll"},
 };
+const std::string_view kNotes[] = {"F1 opens the guide", "Dice & more"};
 const AppNames kNames{"io.github.pipdice.pipdesk",
                       "pipdesk",
                       "pipdesk",
@@ -27,7 +28,8 @@ const AppNames kNames{"io.github.pipdice.pipdesk",
                       "2026-12-21",
                       "https://github.com/pipdice/pipdice",
                       "https://github.com/pipdice/pipdice/issues",
-                      kShots};
+                      kShots,
+                      kNotes};
 
 TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
   EXPECT_EQ(VersionScript(res::kVersionInfo, 128, "pipdesk.ico"),
@@ -106,7 +108,8 @@ TEST(Resgen, QuotingForXmlAndResourceScripts) {
 }
 
 // The whole record for pipdesk's own data: plain summary, web pages, developer, both programs,
-// the screenshots in order with the first as default, and the package version as the release.
+// the screenshots in order with the first as default, and the package version as the release
+// with its notes as a list.
 TEST(Resgen, MetainfoDescribesTheApplication) {
   const std::string xml = Metainfo(res::kVersionInfo, kNames);
   const std::string_view parts[] = {
@@ -129,7 +132,15 @@ TEST(Resgen, MetainfoDescribesTheApplication) {
       "https://example.org/docs/b&amp;c.png</image>\n"
       "    </screenshot>\n"
       "  </screenshots>",
-      "<release version=\"1.2.0\" date=\"2026-12-21\"/>",
+      "<release version=\"1.2.0\" date=\"2026-12-21\">\n"
+      "      <description>\n"
+      "        <ul>\n"
+      "          <li>F1 opens the guide</li>\n"
+      "          <li>Dice &amp; more</li>\n"
+      "        </ul>\n"
+      "      </description>\n"
+      "    </release>\n"
+      "  </releases>",
   };
   std::size_t at = 0;
   for (std::string_view part : parts) {

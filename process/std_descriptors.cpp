@@ -8,10 +8,12 @@
 
 namespace process {
 
-void OpenMissingStdDescriptors() {
+unsigned OpenMissingStdDescriptors() {
+  unsigned closed = 0;
 #ifndef _WIN32
   for (int fd = 0; fd <= 2; ++fd) {
     if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    closed |= 1u << fd;
     // The lower descriptors are open by now, so open() takes the lowest free one: this one.
     const int opened = open("/dev/null", O_RDWR);
     if (opened >= 0 && opened != fd) {
@@ -20,6 +22,7 @@ void OpenMissingStdDescriptors() {
     }
   }
 #endif
+  return closed;
 }
 
 }  // namespace process

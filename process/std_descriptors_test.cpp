@@ -10,7 +10,7 @@
 namespace {
 
 // Child exit codes: 0 all well, 10 + fd when descriptor fd is not /dev/null or not writable,
-// 20 + fd when an open descriptor was replaced.
+// 20 + fd when an open descriptor was replaced, 30 when the returned mask is not the closed set.
 int CheckInChild(int closed_mask) {
   struct stat null_dev {};
   if (stat("/dev/null", &null_dev) != 0) return 99;
@@ -25,7 +25,7 @@ int CheckInChild(int closed_mask) {
   for (int fd = 0; fd <= 2; ++fd)
     if (closed_mask & (1 << fd)) close(fd);
 
-  process::OpenMissingStdDescriptors();
+  if (process::OpenMissingStdDescriptors() != static_cast<unsigned>(closed_mask)) return 30;
 
   for (int fd = 0; fd <= 2; ++fd) {
     struct stat st {};

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack into a temporary directory and checks it:
-#   deb_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION HOMEPAGE
+#   deb_test.sh CPACK BUILD_DIR EXPECTED_FILES VERSION HOMEPAGE [CHECKS]
+# CHECKS is the hardening the build gives, "all" (an optimised hardened build) or "no-fortify"
+# (a Debug build, where the checked buffer functions need optimisation) or "none".
 # The control fields name the package, version, section, home page and maintainer; every file
 # lies under usr/ and the files are exactly those of EXPECTED_FILES; no program is fully static,
 # and each brings a Depends on libc6, pipdesk one on Qt Widgets and the Qt platform plugins;
-# lintian --pedantic finds no error and no warning; dpkg installs and removes it cleanly.
+# lintian --pedantic finds no error and no warning and (with --display-info) no hardening tag;
+# dpkg installs and removes it cleanly.
 set -euo pipefail
-cpack=$1 build=$2 expected=$3 version=$4 homepage=$5
+cpack=$1 build=$2 expected=$3 version=$4 homepage=$5 hardening=${6:-all}
 fail() { echo "deb_test: $*" >&2; exit 1; }
 
 command -v dpkg-deb >/dev/null || { echo "deb_test: dpkg-deb is not installed, skipping"; exit 77; }
@@ -62,8 +65,15 @@ if [ -e "$tmp/root/usr/games/pipdesk" ]; then
 fi
 # Debian's policy checker: the package is clean at its pedantic level.
 status=0
-lintian --pedantic --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || status=$?
+lintian --pedantic --display-info --no-tag-display-limit "$deb" >"$tmp/lintian" 2>&1 || status=$?
 grep -E '^[EW]: ' "$tmp/lintian" && fail "lintian --pedantic finds the faults above"
+# The programs are built with Debian's hardening flags: no hardening tag, not even a note.
+case $hardening in
+  all) unhardened='hardening-' ;;
+  no-fortify) unhardened='hardening-no-(relro|bindnow|pie)' ;;
+  *) unhardened='^$' ;;
+esac
+grep -E "^[A-Z]: .*$unhardened" "$tmp/lintian" && fail "lintian finds the programs unhardened"
 [ "$status" -eq 0 ] || { cat "$tmp/lintian" >&2; fail "lintian ended with status $status"; }
 
 # dpkg installs the package into a private root and removes it again without a trace.

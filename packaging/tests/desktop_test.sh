@@ -19,4 +19,14 @@ grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
 grep -q "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "$metainfo" ||
   fail "the AppStream record does not launch $(basename "$desktop")"
 [ "$(basename "$desktop" .desktop)" = "$id" ] || fail "the desktop entry is not named $id.desktop"
+# The release entry says what it brings; the screenshots are named at a fixed revision (a
+# commit id or a release tag), never a moving branch head.
+grep -q '<release version="[^"]*" date="[^"]*">' "$metainfo" && grep -q '<li>' "$metainfo" ||
+  fail "the release entry has no description of what it brings"
+images=$(sed -n 's|.*<image[^>]*>\(.*\)</image>.*|\1|p' "$metainfo")
+[ -n "$images" ] || fail "the AppStream record shows no screenshot"
+while read -r image; do
+  [[ $image =~ /raw/([0-9a-f]{40}|v[0-9.]+)/docs/ ]] ||
+    fail "the screenshot $image is not named at a fixed revision"
+done <<<"$images"
 echo "desktop_test: both files valid"

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Checks the manual pages and dice.txt:
-#   docs_test.sh MAN_DIR DICE_TXT [PIPCAST]
+# Checks the manual pages and the two guides made from packaging/dice.txt.in:
+#   docs_test.sh MAN_DIR DICE_TXT WINDOWS_DICE_TXT [PIPCAST]
+# Each guide speaks of its own platform: the Windows one has CR LF line ends, its install
+# folder, Start menu and uninstaller and no Linux path; the Linux one no Windows part.
 # Every page (section 1 for a plain install, 6 for the package) renders without a warning and
 # carries a date and its own section in its header. With PIPCAST given, the usage screen that the program
 # really writes stands in dice.txt line for line, and its two limit messages stand in dice.txt
 # and in pipcast.1, so the documents cannot drift from the program.
 set -euo pipefail
-man_dir=$1 dice_txt=$2 pipcast=${3:-}
+man_dir=$1 dice_txt=$2 windows_txt=$3 pipcast=${4:-}
 fail() { echo "docs_test: $*" >&2; exit 1; }
 
 command -v groff >/dev/null || { echo "docs_test: groff is not installed, skipping"; exit 77; }
@@ -16,6 +18,19 @@ for page in "$man_dir"/*.[16]; do
   section=${page##*.}
   grep -qE "^\.TH [A-Z]+ $section \"[0-9]{4}-[0-9]{2}-[0-9]{2}\" " "$page" ||
     fail "$(basename "$page") has no date or a wrong section: $(grep '^\.TH' "$page")"
+done
+
+# Each guide's own parts.
+if grep -q $'[^\r]$' "$windows_txt"; then fail "the Windows guide has a line without CR LF"; fi
+if grep -q $'\r' "$dice_txt"; then fail "the Linux guide has a CR"; fi
+for want in "install folder" "Start menu" "uninstall" "%ERRORLEVEL%" "PowerShell"; do
+  grep -qF -- "$want" "$windows_txt" || fail "the Windows guide does not speak of '$want'"
+done
+for linux_only in /usr/ "\$ " "'/?'" "#linux" "#windows" "#end"; do
+  if grep -qF -- "$linux_only" "$windows_txt"; then fail "the Windows guide holds '$linux_only'"; fi
+done
+for windows_only in "Start menu" "C:\\" "%ERRORLEVEL%" "#linux" "#windows" "#end"; do
+  if grep -qF -- "$windows_only" "$dice_txt"; then fail "the Linux guide holds '$windows_only'"; fi
 done
 
 [ -n "$pipcast" ] || { echo "docs_test: no pipcast built, checked the pages only"; exit 0; }

@@ -14,6 +14,8 @@
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
+#include "toolkit/qt/text_window.h"
+#include "toolkit/qt/window_placement.h"
 #include "toolkit/radio_groups.h"
 
 namespace tk::qt {
@@ -155,6 +157,7 @@ DialogWindow::DialogWindow(QtSite& site, Qt::WindowFlags flags)
 
 void DialogWindow::setVisible(bool visible) {
   if (visible) site_.BuildShown();
+  if (visible && !isVisible()) PlaceOnScreen(this);
   QDialog::setVisible(visible);
 }
 
@@ -453,6 +456,14 @@ void QtSite::MinimizedChanged() {
 std::unique_ptr<DialogSite> QtPlatform::CreateSite(const DialogTemplate& tmpl, CDialog& dialog) {
   if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
   return std::make_unique<QtSite>(tmpl, dialog);
+}
+
+std::string QtPlatform::ProgramFolder() const {
+  return RunningProgramFolder();
+}
+
+bool QtPlatform::ShowTextFile(const std::string& path) {
+  return ShowTextFileToRead(path);
 }
 
 }  // namespace tk::qt

@@ -160,6 +160,9 @@ class QtSite : public DialogSite, public ControlHost {
 class QtPlatform : public Platform {
  public:
   std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override;
+  // The running program's folder and a text file shown to read (text_window.h).
+  std::string ProgramFolder() const override;
+  bool ShowTextFile(const std::string& path) override;
 };
 
 }  // namespace tk::qt

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Where pipdesk's window opens under a real window manager (openbox on a private 1024x768
+# Xvfb), at scale factors 1, 1.5, 2 and 3: the whole frame, title bar included, inside the
+# screen and centred when it fits; when it does not, its top left corner at the screen's.
+# The first three runs start with standard input, output and error closed in turn: pipdesk
+# still opens its window (its X connection does not take the closed number).
+# Usage: pipdesk_placement_test.sh PIPDESK. Skips (77) without Xvfb, openbox or the X tools.
+set -euo pipefail
+pipdesk=$1
+for tool in Xvfb openbox xdotool xprop xwininfo; do
+  command -v "$tool" >/dev/null ||
+    { echo "skipped: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
+done
+tmp=$(mktemp -d)
+pid= xvfb= wm=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
+  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+mkfifo "$tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/displayfd" 2>"$tmp/xvfb.log" &
+xvfb=$!
+display=
+read -r -t 30 display <"$tmp/displayfd" || true
+[ -n "$display" ] || { cat "$tmp/xvfb.log" >&2; echo "Xvfb reported no display" >&2; exit 1; }
+export DISPLAY=:$display
+# Everything the window manager and pipdesk keep goes into the test's own folder, not home.
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_CACHE_HOME=$tmp/home/.cache
+export XDG_DATA_HOME=$tmp/home/.local/share XDG_RUNTIME_DIR=$tmp/runtime
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+unset QT_QPA_PLATFORM XAUTHORITY WAYLAND_DISPLAY
+openbox >"$tmp/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.1
+done
+
+# The frame of `window` as "x y width height", from the client area and the frame extents.
+frame_of() {
+  local info extents left right top bottom x y w h
+  info=$(xwininfo -id "$1")
+  x=$(sed -n 's/.*Absolute upper-left X: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *\(-\?[0-9]*\).*/\1/p' <<<"$info")
+  w=$(sed -n 's/.*Width: *\([0-9]*\).*/\1/p' <<<"$info")
+  h=$(sed -n 's/.*Height: *\([0-9]*\).*/\1/p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"$extents"
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+
+failed=0
+closed_in_run=(0 1 2 none)
+run=0
+for scale in 1 1.5 2 3; do
+  case ${closed_in_run[$run]} in
+    0) QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" <&- & ;;
+    1) QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" >&- & ;;
+    2) QT_SCALE_FACTOR=$scale "$pipdesk" 2>&- & ;;
+    *) QT_SCALE_FACTOR=$scale "$pipdesk" 2>"$tmp/err" & ;;
+  esac
+  pid=$!
+  run=$((run + 1))
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Pipdesk  v1\.2' 2>/dev/null | head -1) &&
+      [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = && break
+    window=
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "scale $scale: no framed pipdesk window" >&2; cat "$tmp/err" >&2; exit 1; }
+  # The frame settles once the window manager's frame is known; take it when it stops moving.
+  last= frame=
+  for _ in $(seq 30); do
+    sleep 0.2
+    frame=$(frame_of "$window")
+    [ "$frame" = "$last" ] && break
+    last=$frame
+  done
+  read -r fx fy fw fh <<<"$frame"
+  if [ "$fw" -le 1024 ] && [ "$fh" -le 768 ]; then
+    want_x=$(((1024 - fw) / 2)) want_y=$(((768 - fh) / 2))
+  else
+    want_x=0 want_y=0
+    [ "$fw" -gt 1024 ] || want_x=$(((1024 - fw) / 2))
+    [ "$fh" -gt 768 ] || want_y=$(((768 - fh) / 2))
+  fi
+  # A pixel of rounding between scaled and device pixels either way.
+  if [ $((fx - want_x)) -lt -1 ] || [ $((fx - want_x)) -gt 1 ] ||
+    [ $((fy - want_y)) -lt -1 ] || [ $((fy - want_y)) -gt 1 ]; then
+    echo "FAILED scale $scale: frame ${fw}x$fh at $fx,$fy, expected at $want_x,$want_y" >&2
+    failed=1
+  else
+    echo "scale $scale: frame ${fw}x$fh at $fx,$fy"
+  fi
+  kill "$pid" && wait "$pid" 2>/dev/null || true
+  pid=
+done
+exit $failed

@@ -1,0 +1,48 @@
+# The guide for each platform from one source, packaging/dice.txt.in: the text between a line
+# "#linux" (or "#windows") and a line "#end" is that platform's alone; everything else is in
+# both, so the shared parts cannot drift apart.
+#   pip_write_guide(dice.txt.in out/dice.txt windows CRLF)  -> the Windows guide, CR LF line ends
+
+# Writes the guide for `platform` (linux or windows) from `source` to `out`, with `newline`
+# line ends (LF or CRLF); `out` is rewritten only when its text changes.
+function(pip_write_guide source out platform newline)
+  file(READ ${source} text)
+  # List-safe stand-ins for the characters a CMake list would take for its own.
+  string(ASCII 1 semi)
+  string(ASCII 2 open)
+  string(ASCII 3 close)
+  string(REPLACE ";" "${semi}" text "${text}")
+  string(REPLACE "[" "${open}" text "${text}")
+  string(REPLACE "]" "${close}" text "${text}")
+  string(REGEX REPLACE "\n$" "" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(eol "\n")
+  if(newline STREQUAL "CRLF")
+    set(eol "\r\n")
+  endif()
+  set(guide "")
+  set(keep TRUE)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^#(linux|windows)$")
+      if(NOT keep OR NOT CMAKE_MATCH_1 MATCHES "^(linux|windows)$")
+        message(FATAL_ERROR "${source}: '${line}' inside another platform's part")
+      endif()
+      string(COMPARE EQUAL "${CMAKE_MATCH_1}" "${platform}" keep)
+    elseif(line STREQUAL "#end")
+      set(keep TRUE)
+    elseif(keep)
+      string(APPEND guide "${line}${eol}")
+    endif()
+  endforeach()
+  string(REPLACE "${semi}" ";" guide "${guide}")
+  string(REPLACE "${open}" "[" guide "${guide}")
+  string(REPLACE "${close}" "]" guide "${guide}")
+  set(old "")
+  if(EXISTS ${out})
+    file(READ ${out} old)
+  endif()
+  if(NOT old STREQUAL guide)
+    file(WRITE ${out} "${guide}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+endfunction()
