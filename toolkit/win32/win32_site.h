@@ -33,7 +33,11 @@ using SystemIcon = void*;
 // One control: a child window of the dialog, found by its template row's id.
 class Win32Control : public Control {
  public:
-  Win32Control(const ControlTemplate& row, WindowHandle window) : row_(&row), window_(window) {}
+  // Puts the control's guard in front of the system's own procedure of `window`.
+  Win32Control(const ControlTemplate& row, WindowHandle window);
+  ~Win32Control() override;
+  Win32Control(const Win32Control&) = delete;
+  Win32Control& operator=(const Win32Control&) = delete;
 
   const ControlTemplate& Row() const override { return *row_; }
   // The window text as it is: "\r\r\n" stays "\r\r\n" both ways.
@@ -49,10 +53,16 @@ class Win32Control : public Control {
   void SetEnabled(bool enabled) override;
 
   WindowHandle window() const { return window_; }
+  // True while a change of this number edit is being judged: its change report then waits
+  // for the verdict (one report when taken, none when refused) and is held back here.
+  bool HoldsChange();
+
+  struct Guard;
 
  private:
   const ControlTemplate* row_;
   WindowHandle window_;
+  std::unique_ptr<Guard> guard_;
 };
 
 // One dialog window made from the template resource with the id of `tmpl`.
@@ -91,6 +101,7 @@ class Win32Site : public DialogSite {
 
  private:
   void Report(Event event, int id);
+  void SetDefaultButton();
   intptr_t Paint();
   void* PaintContext();  // the HDC of the paint in progress, begun on first use
 
