@@ -13,6 +13,11 @@ set(PIP_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the te
 set(PIP_WINE_ENVIRONMENT "WINEPREFIX=${PIP_WINEPREFIX}" "WINEDEBUG=-all"
     "WINEDLLOVERRIDES=mscoree,mshtml=")
 
+# The lock of the tests that start console programs: under Wine every test shares one server,
+# and a test that opens a console of its own races the process starts of another (console_test
+# and its German run take it, one at a time).
+set(PIP_WINE_CONSOLE_LOCK wine_console)
+
 # pip_wine_test(TARGET): the whole GoogleTest binary as one test, since every start of a Windows
 # program under Wine costs far more than its cases do.
 function(pip_wine_test target)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Wine for the Windows build's tests and tools, in a prefix of the build's own, on an X server
-# of our own. Sourced by scripts/test_windows.sh, app/win32_shots.sh and
+# of our own. Sourced by scripts/test_windows.sh, app/win32/win32_shots.sh and
 # bench/pipdesk_win_startup.sh:
 #   . scripts/wine_env.sh build-win/wineprefix
 #   trap wine_stop EXIT

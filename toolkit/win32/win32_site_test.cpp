@@ -11,10 +11,6 @@
 
 #include "toolkit/control_contract_test_util.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

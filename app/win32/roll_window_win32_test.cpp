@@ -16,10 +16,6 @@
 #include "panel/roll_template.h"
 #include "toolkit/icon.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

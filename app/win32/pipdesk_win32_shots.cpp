@@ -11,10 +11,6 @@
 #include "panel/roll_template.h"
 #include "toolkit/win32/win32_process.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {
