@@ -5,6 +5,7 @@
 
 #include "toolkit/icon.h"
 
+#include <shellapi.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -46,6 +47,27 @@ std::vector<DWORD> TemplateResource(int id) {
   std::vector<DWORD> copy((size + sizeof(DWORD) - 1) / sizeof(DWORD));
   std::memcpy(copy.data(), bytes, size);
   return copy;
+}
+
+// `text` (UTF-8) as the system's wide text: "Würfel" -> L"Würfel".
+std::wstring Widen(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+// The system's wide text as UTF-8.
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+  return text;
 }
 
 // Whether a paste of `paste` with `kept` characters around it fits an edit of `limit`.
@@ -561,7 +583,8 @@ void* Win32Site::PaintContext() {
 }
 
 int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned type) {
-  MessageBoxA(Hwnd(window_), text.c_str(), caption.c_str(), type);
+  // UTF-8, as the program folder in "The guide cannot be found: ..." is.
+  MessageBoxW(Hwnd(window_), Widen(text).c_str(), Widen(caption).c_str(), type);
   return IDOK;
 }
 
@@ -618,6 +641,43 @@ void Win32Site::EraseIconBackground() {
 void Win32Site::DrawIcon(int x, int y, tk::HICON icon) {
   if (::HICON system = static_cast<::HICON>(SystemIconOf(icon)))
     ::DrawIcon(static_cast<HDC>(PaintContext()), x, y, system);
+}
+
+Win32Platform::Win32Platform()
+    : launch_([](const std::string& file, const std::string& parameters) {
+        const std::wstring wide_file = Widen(file), wide_parameters = Widen(parameters);
+        const auto started = reinterpret_cast<INT_PTR>(ShellExecuteW(
+            nullptr, L"open", wide_file.c_str(),
+            wide_parameters.empty() ? nullptr : wide_parameters.c_str(), nullptr, SW_SHOWNORMAL));
+        return started > 32;  // the shell's codes of failure are 32 and below
+      }) {}
+
+std::string Win32Platform::ProgramFolder() const {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // cut short: a longer path than MAX_PATH
+  }
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::string() : Narrow(path.substr(0, slash));
+}
+
+bool Win32Platform::ShowTextFile(const std::string& path) {
+  std::string windows_path = path;
+  std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+  const std::wstring wide = Widen(windows_path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;  // missing, a folder, or not ours to read
+  CloseHandle(file);
+  if (launch_(windows_path, "")) return true;
+  return launch_("notepad.exe", "\"" + windows_path + "\"");
 }
 
 std::unique_ptr<DialogSite> Win32Platform::CreateSite(const DialogTemplate& tmpl, CDialog& dialog) {

@@ -16,7 +16,9 @@
 // GetWindowText, LoadIcon) stay inside this folder's .cpp files: window handles are void*.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/cdialog.h"
@@ -116,10 +118,29 @@ class Win32Site : public DialogSite {
   int end_code_ = 0;
 };
 
-// Dialogs as Win32 windows from the program's own resources.
+// Dialogs as Win32 windows from the program's own resources; text files shown by the system.
 class Win32Platform : public Platform {
  public:
+  // Hands `file` to the system with `parameters`, as the shell's "open" does; true when a
+  // program started. Texts in UTF-8.
+  using Launch = std::function<bool(const std::string& file, const std::string& parameters)>;
+
+  // The shell's own launch.
+  Win32Platform();
+  // `launch` in place of the shell's (a test records what would be started).
+  explicit Win32Platform(Launch launch) : launch_(std::move(launch)) {}
+
   std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override;
+  // The folder of the running program, in UTF-8: "C:\Program Files\Pipdice" for
+  // C:\Program Files\Pipdice\pipdesk.exe.
+  std::string ProgramFolder() const override;
+  // Opens a readable file in the system's viewer for its kind ("dice.txt": the text viewer),
+  // or in notepad.exe when the shell starts none. False, starting nothing, when the file cannot
+  // be read. "/" and "\" both part folders.
+  bool ShowTextFile(const std::string& path) override;
+
+ private:
+  Launch launch_;
 };
 
 }  // namespace tk::win32
