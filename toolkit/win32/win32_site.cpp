@@ -5,10 +5,12 @@
 
 #include "toolkit/icon.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <optional>
@@ -209,21 +211,74 @@ Win32Control::Guard* GuardOf(HWND window) {
   return static_cast<Win32Control::Guard*>(GetPropA(window, kGuardProperty));
 }
 
-// Paints a checked push-like radio button: sunken as the system draws it, its face in the
-// desktop's selection colour and its caption in the selection's text colour, so the chosen
-// value stands out at a glance (the system's own checked look is a faint dither).
+// The relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(COLORREF colour) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
+         0.0722 * channel(GetBValue(colour));
+}
+
+// The contrast ratio of two colours, 1 (the same luminance) to 21 (black and white).
+double ContrastRatio(COLORREF a, COLORREF b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The better reading of black and white on `background`.
+COLORREF BlackOrWhiteOn(COLORREF background) {
+  const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+// `share` (0 to 1) of the way from `from` to `to`.
+COLORREF Mix(COLORREF from, COLORREF to, double share) {
+  const auto mix = [share](int a, int b) {
+    return static_cast<BYTE>(std::lround(a + (b - a) * share));
+  };
+  return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+             mix(GetBValue(from), GetBValue(to)));
+}
+
+// The face and caption colours of a chosen push-like button: the desktop's selection colour,
+// taken towards black or white in steps of a twentieth until it stands 4:1 from the button
+// face (3:1 at the least, with room for the bevel's shades), and its caption the selection's
+// text colour while that reads at 4.5:1, else black or white. Wine's light blue selection on
+// its near-white faces is 2.8:1 as it stands and goes a little darker.
+struct ChosenColours {
+  COLORREF face, caption;
+};
+ChosenColours ChosenColoursNow() {
+  constexpr double kFaceContrast = 4.0, kCaptionContrast = 4.5;
+  const COLORREF button = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF away = BlackOrWhiteOn(button);
+  COLORREF face = highlight;
+  for (int step = 1; step <= 20 && ContrastRatio(face, button) < kFaceContrast; ++step)
+    face = Mix(highlight, away, step / 20.0);
+  COLORREF caption = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  if (ContrastRatio(caption, face) < kCaptionContrast) caption = BlackOrWhiteOn(face);
+  return ChosenColours{face, caption};
+}
+
+// Paints a checked push-like radio button: sunken, its face in the chosen colours, so the
+// chosen value stands out at a glance (the system's own checked look is a faint dither). A
+// greyed one keeps the sunken face of the system with a greyed caption.
 void PaintChosen(HWND button, HDC dc) {
   RECT r{};
   GetClientRect(button, &r);
-  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_PUSHED);
   RECT face = r;
-  InflateRect(&face, -2, -2);
+  DrawEdge(dc, &face, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
   const bool enabled = IsWindowEnabled(button) != FALSE;
-  FillRect(dc, &face, GetSysColorBrush(enabled ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW));
+  const ChosenColours colours = ChosenColoursNow();
+  HBRUSH fill = CreateSolidBrush(enabled ? colours.face : GetSysColor(COLOR_BTNFACE));
+  FillRect(dc, &face, fill);
+  DeleteObject(fill);
   const std::wstring caption = WideText(button);
   HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(enabled ? COLOR_HIGHLIGHTTEXT : COLOR_BTNFACE));
+  SetTextColor(dc, enabled ? colours.caption : GetSysColor(COLOR_GRAYTEXT));
   RECT text = face;
   OffsetRect(&text, 1, 1);  // pressed in, as the system shifts a pushed caption
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
