@@ -4,6 +4,8 @@
 #include "toolkit/win32/win32_site.h"
 
 #include "toolkit/icon.h"
+#include "toolkit/paste_rule.h"
+#include "toolkit/radio_groups.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -70,12 +72,6 @@ std::string Narrow(const std::wstring& wide) {
   std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
   WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
   return text;
-}
-
-// Whether a paste of `paste` with `kept` characters around it fits an edit of `limit`.
-bool NumberPasteFits(size_t kept, std::wstring_view paste, size_t limit) {
-  return paste.find_first_not_of(L"0123456789") == std::wstring_view::npos && kept <= limit &&
-         paste.size() <= limit - kept;
 }
 
 // The window property that leads from a control's window to its guard.
@@ -174,7 +170,7 @@ bool NumberEditTakes(std::wstring_view before, std::wstring_view after, size_t l
   const std::wstring_view put = after.substr(front, after.size() - front - back);
   if (put.empty()) return true;
   if (clipboard && clipboard->size() > put.size() && clipboard->starts_with(put))
-    return NumberPasteFits(front + back, *clipboard, limit);
+    return NumberPasteFits(front + back, std::wstring_view(*clipboard), limit);
   return NumberPasteFits(front + back, put, limit);
 }
 
@@ -482,6 +478,9 @@ bool Win32Control::Checked() const {
 
 void Win32Control::SetChecked(bool checked) {
   if (row_->kind != ControlKind::RadioButton && row_->kind != ControlKind::CheckBox) return;
+  if (checked)
+    for (Win32Control* sibling : siblings_)
+      SendMessageA(Hwnd(sibling->window_), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageA(Hwnd(window_), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
@@ -504,7 +503,7 @@ void Win32Control::SetEnabled(bool enabled) {
 // --- the dialog window ---
 
 Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), dialog_(&dialog), paint_(std::make_unique<PaintState>()) {
+    : template_(&tmpl), end_(dialog), paint_(std::make_unique<PaintState>()) {
   std::vector<DWORD> resource = TemplateResource(tmpl.id);
   if (resource.empty()) return;
   // Built hidden: the window is shown once OnInitDialog has filled it, as a modal run does.
@@ -532,6 +531,12 @@ Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
   }
   window_ = window;
   controls_ = std::move(controls);
+  // Checking a radio button from code clears the rest of its group, as a click does.
+  const std::vector<RadioGroup> groups = DeriveRadioGroups(tmpl);
+  for (const RadioGroup& group : groups)
+    for (size_t button : group.buttons)
+      for (size_t other : group.buttons)
+        if (other != button) controls_[button]->siblings_.push_back(controls_[other].get());
   SetDefaultButton();
   PlaceOnWorkArea(window_);
 }
@@ -556,7 +561,7 @@ void Win32Site::SetDefaultButton() {
 }
 
 Win32Site::~Win32Site() {
-  ended_ = true;
+  end_.End(end_.code());  // no event reaches the dialog while the window goes
   if (window_) {
     SetWindowLongPtrA(Hwnd(window_), DWLP_USER, 0);
     DestroyWindow(Hwnd(window_));
@@ -574,8 +579,7 @@ SystemIcon Win32Site::SystemIconOf(tk::HICON icon) {
 }
 
 void Win32Site::Report(Event event, int id) {
-  if (ended_) return;
-  dialog_->Dispatch(event, id);
+  end_.Deliver(event, id);
 }
 
 intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -612,7 +616,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       return Paint();
     case WM_QUERYDRAGICON: {
       tk::HICON answer = nullptr;
-      if (!ended_) dialog_->Dispatch(Event::QueryDragIcon, 0, &answer);
+      end_.Deliver(Event::QueryDragIcon, 0, &answer);
       return reinterpret_cast<intptr_t>(SystemIconOf(answer));
     }
     default:
@@ -623,7 +627,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
 intptr_t Win32Site::Paint() {
   default_paint_ = false;
   paint_->context = nullptr;
-  if (!ended_) dialog_->Dispatch(Event::Paint, 0);
+  end_.Deliver(Event::Paint, 0);
   if (paint_->context) {
     EndPaint(Hwnd(window_), &paint_->ps);
     paint_->context = nullptr;
@@ -644,11 +648,11 @@ int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned
 }
 
 int Win32Site::RunModal() {
-  if (ended_) return end_code_;  // ended while it was being set up: never shown
+  if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
   ShowWindow(Hwnd(window_), SW_SHOW);
   UpdateWindow(Hwnd(window_));
   MSG msg;
-  while (!ended_) {
+  while (!end_.ended()) {
     const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got <= 0) {
       // Someone asked the whole program to quit: leave that to the outer loop.
@@ -661,12 +665,11 @@ int Win32Site::RunModal() {
     }
   }
   ShowWindow(Hwnd(window_), SW_HIDE);
-  return ended_ ? end_code_ : -1;
+  return end_.Result(-1);
 }
 
 void Win32Site::EndModal(int code) {
-  ended_ = true;
-  end_code_ = code;
+  end_.End(code);
   PostMessageA(Hwnd(window_), WM_NULL, 0, 0);  // wakes the modal loop
 }
 

@@ -1,14 +1,17 @@
-// The Win32 realisation on a small template of its own: it keeps the contract of Control that
-// the memory and Qt realisations keep (an edit's SetText reports one Changed event, multi-line
-// ones too, nothing else set by the program reports, an exchange stays silent), and its number
-// edits refuse a paste that does not go in whole.
+// The Win32 realisation on a small template of its own: it keeps the contract of the site
+// that the memory and Qt realisations keep, its number edits judge every way in by what it
+// would leave, hidden and greyed controls take no click, and text files go to the system's
+// viewer.
 #include "toolkit/win32/win32_site.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/control_contract_test_util.h"
@@ -18,11 +21,6 @@
 namespace {
 
 using tk::testing::ContractDialog;
-
-TEST(ControlContract, Win32RealisationKeepsIt) {
-  tk::win32::Win32Platform platform;
-  tk::testing::ExpectControlContract(platform);
-}
 
 // Puts `text` on the clipboard as the system's text; false when the clipboard refuses it.
 bool PutOnClipboard(HWND owner, const std::string& text) {
@@ -38,6 +36,52 @@ bool PutOnClipboard(HWND owner, const std::string& text) {
   if (!put && data) GlobalFree(data);
   CloseClipboard();
   return put;
+}
+
+// A person's hands on a Win32 window: mouse clicks, typed characters and Ctrl+V, delivered
+// to the control as the system delivers them.
+class Win32User : public tk::testing::UserActions {
+ public:
+  void Click(tk::DialogSite& site, int id) override {
+    HWND item = ItemOf(site, id);
+    SendMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(item, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  }
+  void Type(tk::DialogSite& site, int id, std::string_view keys) override {
+    HWND edit = AtEnd(site, id);
+    for (char key : keys) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(key), 1);
+  }
+  void Paste(tk::DialogSite& site, int id, std::string_view text) override {
+    HWND edit = AtEnd(site, id);
+    if (PutOnClipboard(edit, std::string(text))) SendMessageA(edit, WM_CHAR, 0x16, 1);
+  }
+  void WhileRunning(tk::DialogSite& site, std::function<void()> step) override {
+    (void)site;
+    step_ = std::move(step);
+    SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) {
+      KillTimer(nullptr, timer);
+      if (auto step = std::exchange(step_, nullptr)) step();
+    });
+  }
+
+ private:
+  static HWND ItemOf(tk::DialogSite& site, int id) {
+    return static_cast<HWND>(static_cast<tk::win32::Win32Site&>(site).Item(id));
+  }
+  // The edit `id` with the focus and the caret after its text.
+  static HWND AtEnd(tk::DialogSite& site, int id) {
+    HWND edit = ItemOf(site, id);
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+    return edit;
+  }
+  static inline std::function<void()> step_;
+};
+
+TEST(SiteContract, Win32RealisationKeepsIt) {
+  tk::win32::Win32Platform platform;
+  Win32User user;
+  tk::testing::ExpectSiteContract(platform, user);
 }
 
 TEST(NumberEdit, APasteThatDoesNotGoInWholeOrHoldsMoreThanDigitsIsRefused) {
