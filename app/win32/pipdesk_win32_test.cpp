@@ -65,14 +65,15 @@ bool Answers(HWND window) {
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
 }
 
-// A message box of the process `id` other than `dialog`, waited for up to `timeout_ms`.
+// A message box of the process `id` other than `dialog`, waited for up to `timeout_ms` (0: looked
+// for once).
 HWND FindBox(DWORD id, HWND dialog, unsigned timeout_ms) {
   struct Search {
     DWORD id;
     HWND dialog, found;
   } search{id, dialog, nullptr};
   const ULONGLONG until = GetTickCount64() + timeout_ms;
-  while (!search.found && GetTickCount64() < until) {
+  for (;;) {
     EnumWindows(
         [](HWND w, LPARAM l) -> BOOL {
           auto* s = reinterpret_cast<Search*>(l);
@@ -84,9 +85,9 @@ HWND FindBox(DWORD id, HWND dialog, unsigned timeout_ms) {
           return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(20);
+    if (search.found || GetTickCount64() >= until) return search.found;
+    Sleep(20);
   }
-  return search.found;
 }
 
 // Clicks sent by another program, in every form, to hidden and greyed controls of every kind
@@ -169,6 +170,36 @@ TEST(PipdeskProcess, OpensCentredAndF1SaysAMissingGuideIsMissing) {
   EXPECT_EQ(TextOf(box), "Oh Oh");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(Answers(window));
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(tk::win32::WaitForExit(run, 20000), 0);
+}
+
+// Another program's text set into a multiplier edit goes in only when it is digits that fit:
+// "-5" once made 1-sided dice without a message.
+TEST(PipdeskProcess, TextsSetFromOutsideIntoAMultiplierEditAreJudged) {
+  Started run =
+      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  ASSERT_NE(run.window, nullptr);
+  HWND window = static_cast<HWND>(run.window);
+  DWORD_PTR result = 0;
+  SendMessageTimeoutA(GetDlgItem(window, res::IDC_SIZE_MULT_ON), BM_CLICK, 0, 0, SMTO_NORMAL, 5000,
+                      &result);
+  ASSERT_TRUE(IsWindowVisible(GetDlgItem(window, res::IDC_SIZE_MULT)));
+  const std::string params = ItemText(window, res::IDC_PARAMS);
+  const struct {
+    const char* text;
+    const char* after;
+  } cases[] = {{"-5", "1"}, {"abc", "1"}, {" 4", "1"}, {"+7", "1"}, {"3", "3"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    SendMessageTimeoutA(GetDlgItem(window, res::IDC_SIZE_MULT), WM_SETTEXT, 0,
+                        reinterpret_cast<LPARAM>(c.text), SMTO_NORMAL, 5000, &result);
+    EXPECT_EQ(ItemText(window, res::IDC_SIZE_MULT), c.after);
+    if (std::string(c.after) == "1") EXPECT_EQ(ItemText(window, res::IDC_PARAMS), params);
+  }
+  EXPECT_NE(ItemText(window, res::IDC_PARAMS).find("18-sided"), std::string::npos)
+      << ItemText(window, res::IDC_PARAMS);
+  EXPECT_EQ(FindBox(run.id, window, 0), nullptr) << "no message box";
   PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(tk::win32::WaitForExit(run, 20000), 0);
 }
