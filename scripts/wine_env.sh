@@ -10,6 +10,7 @@
 #                   # and starts a detached wineserver
 #   ...ctest, or "$WINE" program.exe...
 #   wine_stop       # ends that wineserver and that X server, by their pids
+#   wine_home_snapshot / wine_home_check   # the home as the run found it (below)
 # Without a running server every test would wait about 2 s for the server to let go of ctest's
 # pipes; the virtual desktop keeps exit statuses intact and message boxes from stalling; Wine
 # shows windows, and a console screen, only with a display.
@@ -17,7 +18,10 @@
 WINEPREFIX=$(realpath -m "$1")
 export WINEPREFIX
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no Mono or Gecko installer in a new prefix
+# No Mono or Gecko installer in a new prefix, and no menu builder: without it a Start-menu
+# shortcut or a new prefix writes menu entries, icons and a .menu file into the real home.
+# (cmake/windows_tests.cmake gives ctest's processes the same value.)
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 WINE=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
 WINESERVER=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
 wine_xvfb_pid=
@@ -58,10 +62,11 @@ wine_start() {
     "$WINESERVER" -w
     touch "$WINEPREFIX/.pip_desktop"
   fi
-  # The dialog template's font: Wine's own Tahoma in the prefix's font folder, where every Wine
-  # process finds it (left out, dialogs get a substitute of other metrics).
+  # The dialog template's font, Wine's own Tahoma, and Marlett, whose glyphs draw the title
+  # bar's buttons, in the prefix's font folder, where every Wine process finds them (left
+  # out, dialogs get a substitute of other metrics and the title bar shows "0 1 r").
   local font fonts="$WINEPREFIX/drive_c/windows/Fonts"
-  for font in /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf; do
+  for font in /usr/share/wine/fonts/{tahoma,tahomabd,marlett}.ttf; do
     if [ ! -f "$font" ]; then
       echo "wine_env: $font is missing (scripts/deps.sh windows)" >&2
       return 1
@@ -79,6 +84,36 @@ wine_start() {
   "$WINESERVER" -p </dev/null >/dev/null 2>&1 &
   disown
   "$WINE" cmd /c exit 0 </dev/null >/dev/null 2>&1
+}
+
+# What Wine may write into the home, listed with sizes and times: menu entries, .menu files,
+# icons, MIME data and desktop files. A run of ours leaves it as it found it:
+#   before=$(wine_home_snapshot); ...; wine_home_check "$before"
+wine_home_snapshot() {
+  local place
+  for place in .local/share/applications .config/menus .local/share/icons .local/share/mime \
+    .local/share/desktop-directories Desktop; do
+    [ -e "$HOME/$place" ] && find "$HOME/$place" -printf '%p %s %T@\n'
+  done | LC_ALL=C sort
+}
+
+# Fails, naming them, when files that name our programs or this prefix came or changed in the
+# home since the snapshot `$1`. Other programs on the machine may write there meanwhile; only
+# what could be ours counts.
+wine_home_check() {
+  local changed ours="" path
+  changed=$(comm -13 <(printf '%s\n' "$1") <(wine_home_snapshot) | sed 's/ [0-9]* [0-9.]*$//')
+  while IFS= read -r path; do
+    [ -n "$path" ] || continue
+    if grep -qiE 'pipdesk|pipcast|pipdice' <<<"${path#"$HOME"}" ||
+      { [ -f "$path" ] && grep -qF "$WINEPREFIX" "$path" 2>/dev/null; }; then
+      ours+="  $path"$'\n'
+    fi
+  done <<<"$changed"
+  if [ -n "$ours" ]; then
+    printf 'wine_env: the run wrote into the home:\n%s' "$ours" >&2
+    return 1
+  fi
 }
 
 wine_stop() {
