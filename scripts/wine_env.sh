@@ -93,7 +93,7 @@ wine_home_snapshot() {
   local place
   for place in .local/share/applications .config/menus .local/share/icons .local/share/mime \
     .local/share/desktop-directories Desktop; do
-    [ -e "$HOME/$place" ] && find "$HOME/$place" -printf '%p %s %T@\n'
+    if [ -e "$HOME/$place" ]; then find "$HOME/$place" -printf '%p %s %T@\n'; fi
   done | LC_ALL=C sort
 }
 
