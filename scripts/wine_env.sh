@@ -25,11 +25,16 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 WINE=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
 WINESERVER=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)
 wine_xvfb_pid=
+# The X screen, the virtual desktop and the DPI of a new prefix; the screenshots take a larger
+# desktop and 144 or 192 DPI in prefixes of their own (app/win32/win32_shots.sh).
+PIP_WINE_SCREEN=${PIP_WINE_SCREEN:-1024x768}
+PIP_WINE_DESKTOP=${PIP_WINE_DESKTOP:-800x600}
+PIP_WINE_DPI=${PIP_WINE_DPI:-96}
 
 wine_display() {
   local display_file
   display_file=$(mktemp)
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 "${PIP_WINE_SCREEN}x24" 3>"$display_file" >/dev/null 2>&1 &
   wine_xvfb_pid=$!
   for _ in $(seq 200); do
     [ -s "$display_file" ] && break
@@ -53,7 +58,9 @@ wine_start() {
     reg=$(mktemp --suffix=.reg)
     printf '%s\r\n' 'REGEDIT4' '' \
       '[HKEY_CURRENT_USER\Software\Wine\Explorer]' '"Desktop"="Default"' '' \
-      '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' '"Default"="800x600"' '' >"$reg"
+      '[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]' "\"Default\"=\"$PIP_WINE_DESKTOP\"" '' \
+      '[HKEY_CURRENT_USER\Control Panel\Desktop]' "\"LogPixels\"=dword:$(printf %08x "$PIP_WINE_DPI")" \
+      '' >"$reg"
     "$WINE" regedit /S "$(winepath_of "$reg")" >/dev/null 2>&1
     rm -f "$reg"
     # The new prefix's desktop process started before the key existed: the server and it end
