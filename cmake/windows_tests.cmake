@@ -11,7 +11,7 @@ add_subdirectory(${PIP_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(PIP_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the tests run in")
 set(PIP_WINE_ENVIRONMENT "WINEPREFIX=${PIP_WINEPREFIX}" "WINEDEBUG=-all"
-    "WINEDLLOVERRIDES=mscoree,mshtml=")
+    "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d")  # as scripts/wine_env.sh
 
 # The lock of the tests that start console programs: under Wine every test shares one server,
 # and a test that opens a console of its own races the process starts of another (console_test

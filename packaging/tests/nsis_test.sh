@@ -6,7 +6,7 @@
 #     that names the folder and the size, and the installed pipcast.exe rolls;
 #   - installs again into that same folder when no folder is given;
 #   - with pipdesk.exe running from the folder, ends with status 2 and changes nothing, and the
-#     uninstaller does the same;
+#     uninstaller does the same; interactively it waits with Retry and Cancel;
 #   - leaves a live install's entry alone when the uninstaller of another folder runs;
 # and uninstalling with nothing running leaves nothing behind.
 set -euo pipefail
@@ -51,6 +51,36 @@ whole_in() {
 # it copies itself away and returns at once.
 uninstall_in_place() {  # uninstall_in_place WIN_DIR
   wine "$1\\uninstall.exe" /S "_?=$1"
+}
+
+close_pipdesk() {
+  kill "$desk_pid"
+  wait "$desk_pid" 2>/dev/null || true
+  desk_pid=
+}
+
+# The installer run as a person runs it on the X server: Install on the folder page, then KEY
+# on the message box that names the running program (Return: Retry, Escape: Cancel), after
+# the command BEFORE_KEY when one is given, and Return on the last page. Its status.
+interactive_install() {  # interactive_install KEY [BEFORE_KEY]
+  local key=$1 before=${2:-} setup_pid
+  wine "$setup" >/dev/null 2>&1 &
+  setup_pid=$!
+  timeout 30 xdotool search --sync --onlyvisible --name "^Pipdice $version Setup: " >/dev/null ||
+    fail "no installer window"
+  sleep 0.5
+  xdotool key Return
+  timeout 30 xdotool search --sync --onlyvisible --name "^Pipdice $version Setup\$" >/dev/null ||
+    fail "no message box naming the running program"
+  sleep 0.5
+  if [ -n "$before" ]; then "$before"; fi
+  xdotool key "$key"
+  timeout 30 xdotool search --sync --onlyvisible \
+    --name "^Pipdice $version Setup: (Completed|Installation Aborted)" >/dev/null ||
+    fail "the installer did not finish after $key"
+  sleep 0.5
+  xdotool key Return
+  wait "$setup_pid"
 }
 
 # The zip: exactly the three files, byte for byte the staged ones.
@@ -110,9 +140,16 @@ uninstall_in_place "$win_dir" || status=$?
 [ "$status" -eq 2 ] || fail "uninstall with pipdesk.exe running: status $status, not 2"
 whole_in "$dir"
 [ "$(entry InstallLocation)" = "$win_dir" ] || fail "the entry went while pipdesk.exe ran"
-kill "$desk_pid"
-wait "$desk_pid" 2>/dev/null || true
-desk_pid=
+
+# 3b. Interactively the installer asks for pipdesk.exe to be closed, with Retry and Cancel:
+# Cancel ends with status 2 and changes nothing; Retry after pipdesk.exe has ended installs.
+status=0
+interactive_install Escape || status=$?
+[ "$status" -eq 2 ] || fail "Cancel with pipdesk.exe running: status $status, not 2"
+[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "Cancel replaced dice.txt"
+interactive_install Return close_pipdesk || fail "Retry after pipdesk.exe ended: status $?"
+[ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "Retry installed nothing"
+whole_in "$dir"
 
 # 4. A second copy elsewhere takes the entry; the first folder's uninstaller leaves it.
 wine "$setup" /S "/D=$other_win_dir" || fail "the install elsewhere failed"

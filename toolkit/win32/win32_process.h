@@ -15,12 +15,12 @@ struct Started {
 };
 
 // Starts `program` with `command_line` (the program's own name first, as the system passes
-// it), as CreateProcessA does with `inherit_handles`, `flags` and `startup` (a STARTUPINFOA;
+// it), as CreateProcessW does with `inherit_handles`, `flags` and `startup` (a STARTUPINFOW;
 // nullptr for an empty one), and fills `info` (a PROCESS_INFORMATION). A loaded Wine now and
 // then refuses a start with ERROR_INTERNAL_ERROR: such a start is tried again, up to three
 // times. False when the program did not start (GetLastError tells why).
-bool StartProcess(const std::string& program, const std::string& command_line, bool inherit_handles,
-                  unsigned long flags, void* startup, void* info);
+bool StartProcess(const std::wstring& program, const std::wstring& command_line,
+                  bool inherit_handles, unsigned long flags, void* startup, void* info);
 
 // The Windows form of a path: "/work/a.exe" -> "Z:\work\a.exe"; a path with a drive stays.
 std::string WindowsPath(const std::string& path);
