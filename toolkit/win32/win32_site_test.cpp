@@ -205,10 +205,17 @@ void ShiftInsert(HWND edit) {
 void PasteFromContextMenu(HWND edit) {
   PostMessageA(edit, WM_KEYDOWN, 'P', 0);
   PostMessageA(edit, WM_CHAR, 'p', 0);
+  // Should the keys never reach the menu, it is closed after two seconds: the case then fails
+  // instead of waiting for ever.
+  const UINT_PTR guard = SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+  });
   RECT r{};
   GetWindowRect(edit, &r);
   SendMessageA(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit),
                MAKELPARAM(r.left + 2, r.top + 2));
+  KillTimer(nullptr, guard);
 }
 
 // Every way a text reaches a number edit, and the texts: only digits that fit go in, and the
