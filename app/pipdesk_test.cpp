@@ -2,6 +2,7 @@
 // keystrokes on the widgets themselves.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -219,6 +220,118 @@ TEST_F(Pipdesk, APersonsSessionFromStartToEsc) {
   });
   EXPECT_EQ(code, tk::IDCANCEL);
   EXPECT_EQ(person.boxes.size(), 1u);
+}
+
+// The accessible interface of the control `id`, as an assistive tool finds it.
+QAccessibleInterface* Access(QtSite& site, int id) {
+  return QAccessible::queryAccessibleInterface(site.Widget(id));
+}
+
+// An assistive tool works every kind of control through its accessible interface: each action
+// and each way of setting text runs the handler a click or typing runs, once, and the
+// parameters line names the next roll after each.
+TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
+  BoxWatcher person;
+  Run([&](QtSite& site) {
+    // Value buttons and signs are radio buttons with their place in their group.
+    const struct {
+      int id;
+      QString description;
+    } choices[] = {{IDC_SIZE_FIRST, "1 of 12"},
+                   {IDC_SIZE_FIRST + 8, "9 of 12"},
+                   {IDC_COUNT_FIRST + 11, "12 of 12"},
+                   {IDC_DIE_MINUS, "2 of 2"}};
+    for (const auto& c : choices) {
+      QAccessibleInterface* button = Access(site, c.id);
+      EXPECT_EQ(button->role(), QAccessible::RadioButton) << c.id;
+      EXPECT_TRUE(button->state().checkable) << c.id;
+      EXPECT_EQ(button->text(QAccessible::Description), c.description) << c.id;
+      const QStringList actions = button->actionInterface()->actionNames();
+      EXPECT_TRUE(actions.contains(QAccessibleActionInterface::toggleAction())) << c.id;
+      EXPECT_TRUE(actions.contains(QAccessibleActionInterface::pressAction())) << c.id;
+    }
+    EXPECT_EQ(Access(site, IDC_SIZE_FIRST + 8)->text(QAccessible::Name), QStringLiteral("20"));
+    EXPECT_EQ(Access(site, IDC_SIZE_COL_ON)->role(), QAccessible::CheckBox);
+
+    // Each action on a value button selects it and recomputes the line, as a click does.
+    const struct {
+      int id;
+      QString action;
+      QString line;
+    } picks[] = {
+        {IDC_SIZE_FIRST + 8, QAccessibleActionInterface::toggleAction(),
+         "roll 1  20-sided dice \n     +0/die      +0/roll "},
+        {IDC_COUNT_FIRST + 11, QAccessibleActionInterface::toggleAction(),
+         "roll 20  20-sided dice \n     +0/die      +0/roll "},
+        {IDC_SIZE_FIRST + 3, QAccessibleActionInterface::pressAction(),
+         "roll 20  6-sided dice \n     +0/die      +0/roll "},
+        {IDC_SIZE_FIRST + 3, QAccessibleActionInterface::toggleAction(),  // already selected
+         "roll 20  6-sided dice \n     +0/die      +0/roll "},
+        {IDC_COUNT_FIRST, QAccessibleActionInterface::pressAction(), kDefaultLine},
+    };
+    for (const auto& p : picks) {
+      Access(site, p.id)->actionInterface()->doAction(p.action);
+      EXPECT_TRUE(As<QPushButton>(site, p.id)->isChecked()) << p.id;
+      EXPECT_TRUE(Access(site, p.id)->state().checked) << p.id;
+      EXPECT_EQ(Line(site), p.line) << p.id << " " << p.action.toStdString();
+    }
+
+    // Each action on an Enable box turns its column over, as a click does.
+    for (const QString& action :
+         {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}) {
+      Access(site, IDC_SIZE_COL_ON)->actionInterface()->doAction(action);
+      EXPECT_TRUE(NoneShown(site, IDC_SIZE_FIRST, IDC_SIZE_LAST)) << action.toStdString();
+      Access(site, IDC_SIZE_COL_ON)->actionInterface()->doAction(action);
+      EXPECT_TRUE(AllShown(site, IDC_SIZE_FIRST, IDC_SIZE_LAST)) << action.toStdString();
+    }
+
+    // Text set or edited into a multiplier follows the rules of typed and pasted text.
+    Access(site, IDC_SIZE_MULT_ON)
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::toggleAction());
+    ASSERT_TRUE(site.Widget(IDC_SIZE_MULT)->isVisible());
+    QAccessibleInterface* mult = Access(site, IDC_SIZE_MULT);
+    ASSERT_NE(mult->editableTextInterface(), nullptr);
+    const struct {
+      std::function<void()> edit;
+      const char* what;
+      QString kept;
+      size_t boxes;
+      QString line;
+    } edits[] = {
+        {[&] { mult->setText(QAccessible::Value, QStringLiteral("7")); }, "set 7", "7", 0,
+         "roll 1  42-sided dice \n     +0/die      +0/roll "},
+        {[&] { mult->setText(QAccessible::Value, QStringLiteral("-5")); }, "set -5", "7", 0,
+         "roll 1  42-sided dice \n     +0/die      +0/roll "},
+        {[&] { mult->editableTextInterface()->insertText(1, QStringLiteral("x")); }, "insert x",
+         "7", 0, "roll 1  42-sided dice \n     +0/die      +0/roll "},
+        {[&] { mult->editableTextInterface()->insertText(0, QStringLiteral("1")); }, "insert 1",
+         "17", 0, "roll 1  102-sided dice \n     +0/die      +0/roll "},
+        {[&] { mult->editableTextInterface()->replaceText(0, 2, QStringLiteral("300")); },
+         "replace with 300", "250", 1, "roll 1  1500-sided dice \n     +0/die      +0/roll "},
+        {[&] { mult->editableTextInterface()->deleteText(0, 2); }, "delete 25", "0", 1,
+         kDefaultLine},
+    };
+    for (const auto& e : edits) {
+      e.edit();
+      EXPECT_EQ(As<QLineEdit>(site, IDC_SIZE_MULT)->text(), e.kept) << e.what;
+      EXPECT_EQ(person.boxes.size(), e.boxes) << e.what;
+      EXPECT_EQ(Line(site), e.line) << e.what;
+    }
+    if (!person.boxes.empty()) {
+      EXPECT_EQ(person.boxes[0].text, kSizeLimit);
+    }
+
+    // Push buttons keep Qt's own Press, a click shortly after: Roll rolls once, Clear clears.
+    auto* results = As<QPlainTextEdit>(site, IDC_RESULTS);
+    Access(site, IDC_ROLL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!results->toPlainText().isEmpty());
+    EXPECT_EQ(results->toPlainText().count(QStringLiteral("Total")), 1);
+    Access(site, IDC_CLEAR)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(results->toPlainText().isEmpty());
+    EXPECT_EQ(Line(site), kDefaultLine);
+    dlg_.EndDialog(IDCANCEL);
+  });
 }
 
 TEST_F(Pipdesk, KeyboardAloneRollsClearsAndLeaves) {

@@ -31,7 +31,8 @@
 
 #include "panel/resource.h"
 #include "panel/roll_template.h"
-#include "toolkit/qt/classic_paint.h"
+#include "toolkit/qt/chosen_colors.h"
+#include "toolkit/qt/classic_widgets.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/qt_text.h"
@@ -391,79 +392,6 @@ TEST_F(QtWindow, TabVisitsEveryTabStopInTemplateOrderAndWraps) {
   EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_DIE_ADD_FIRST + 3));
 }
 
-// Controls hidden before the window shows get their widgets only once shown, and then stand,
-// Tab and stack exactly as if every widget had been built with the window.
-TEST_F(QtWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
-  dialog_.exchange = false;
-  std::unique_ptr<DialogSite> made = platform_.CreateSite(dialog_.Template(), dialog_);
-  site_.reset(static_cast<QtSite*>(made.release()));
-  dialog_.Attach(*site_);
-  std::vector<int> later = {IDC_SIZE_MULT, IDC_COUNT_MULT, IDC_DIE_PLUS, IDC_DIE_MINUS};
-  for (int id = IDC_DIE_ADD_FIRST; id <= IDC_DIE_ADD_LAST; ++id) later.push_back(id);
-  for (int id = IDC_ROLL_ADD_FIRST; id <= IDC_ROLL_ADD_LAST; ++id) later.push_back(id);
-  for (int id : later) ControlOf(id).SetVisible(false);
-  ControlOf(IDC_DIE_ADD_FIRST + 4).SetText("x");
-  ControlOf(IDC_DIE_ADD_FIRST + 5).SetChecked(true);
-  ControlOf(IDC_DIE_ADD_FIRST + 6).SetEnabled(false);
-  site_->window()->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(site_->window()));
-  site_->window()->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(site_->window()));
-  const auto built = [&](int id) {
-    return site_->IsBuilt(static_cast<size_t>(IndexOfId(kRollDialog, id)));
-  };
-  for (int id : later) EXPECT_FALSE(built(id)) << "id " << id;
-  // The window, once active, starts on its first tab stop.
-  EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_SIZE_FIRST));
-  for (int id : later) ControlOf(id).SetVisible(true);
-  ControlOf(IDC_DIE_ADD_FIRST + 6).SetEnabled(true);
-
-  // What was set while the widget did not exist is on it.
-  EXPECT_EQ(As<QPushButton>(IDC_DIE_ADD_FIRST + 4)->text(), QStringLiteral("x"));
-  EXPECT_TRUE(As<QPushButton>(IDC_DIE_ADD_FIRST + 5)->isChecked());
-  QTest::mouseClick(As<QPushButton>(IDC_DIE_ADD_FIRST + 7), Qt::LeftButton);
-  EXPECT_FALSE(As<QPushButton>(IDC_DIE_ADD_FIRST + 5)->isChecked()) << "one exclusive group";
-  ControlOf(IDC_DIE_ADD_FIRST + 4)
-      .SetText(
-          kRollDialog.controls[static_cast<size_t>(IndexOfId(kRollDialog, IDC_DIE_ADD_FIRST + 4))]
-              .caption.data());
-
-  const BaseUnits base = site_->base_units();
-  std::vector<QWidget*> in_order, tab_stops;
-  for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
-    const ControlTemplate& row = kRollDialog.controls[i];
-    if (StaticsLayer::Paints(row.kind)) continue;  // painted by the layer under them all
-    QWidget* widget = site_->WidgetAt(i);
-    EXPECT_TRUE(widget->isVisible()) << "template row " << i;
-    EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base)) << "template row " << i;
-    in_order.push_back(widget);
-    if (row.style & kTabStop) tab_stops.push_back(widget);
-  }
-  // The frames and captions lie under every control; the controls stack in template order.
-  in_order.insert(in_order.begin(), site_->statics());
-  std::vector<QWidget*> stacked;  // bottom to top
-  for (QObject* child : site_->window()->children())
-    if (std::find(in_order.begin(), in_order.end(), child) != in_order.end())
-      stacked.push_back(static_cast<QWidget*>(child));
-  EXPECT_EQ(stacked, in_order);
-
-  tab_stops.front()->setFocus(Qt::TabFocusReason);
-  std::vector<QWidget*> visited{QApplication::focusWidget()};
-  for (size_t k = 1; k < tab_stops.size(); ++k) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited.push_back(QApplication::focusWidget());
-  }
-  EXPECT_EQ(visited, tab_stops);
-  // Qt's own focus chain, which accessibility follows, meets the tab stops in the same order.
-  std::vector<QWidget*> chained;
-  QWidget* at = tab_stops.front();
-  do {
-    if (std::find(tab_stops.begin(), tab_stops.end(), at) != tab_stops.end()) chained.push_back(at);
-    at = at->nextInFocusChain();
-  } while (at != tab_stops.front() && chained.size() <= tab_stops.size());
-  EXPECT_EQ(chained, tab_stops);
-}
-
 // --- exchange between the window layer and the widgets ---
 
 TEST_F(QtWindow, PanelLineBreaksShowAsLinesAndAPullThenPushRewritesNothing) {
@@ -620,93 +548,6 @@ TEST_F(QtWindow, ClicksRouteTheirControlIdEvenOnTheSelectedButton) {
   EXPECT_EQ(dialog_.size, 8);
   EXPECT_EQ(dialog_.die_sign, 1);
   EXPECT_EQ(dialog_.size_col, 0);
-}
-
-// Collects the regions that `widget` paints.
-class PaintWatcher : public QObject {
- public:
-  explicit PaintWatcher(QWidget* widget) { widget->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-  QRegion painted;
-};
-
-// Frames and captions are painted by the layer under the controls: a caption set, greyed or
-// hidden is painted so at once, and assistive tools follow.
-TEST_F(QtWindow, FramesAndCaptionsRepaintAsTheyChange) {
-  Open();
-  QCoreApplication::processEvents();
-  PaintWatcher watcher(site_->statics());
-  // Processes the window's pending updates; true when the caption was painted again.
-  const auto repainted = [&watcher](const QRect& r) {
-    watcher.painted = QRegion();
-    QCoreApplication::processEvents();
-    return watcher.painted.contains(r);
-  };
-  const size_t index = static_cast<size_t>(IndexOfId(kRollDialog, IDC_SIZE_CAPTION));
-  const QRect place = ToPixels(kRollDialog.controls[index].rect, site_->base_units());
-  const auto picture = [this, place] { return site_->window()->grab(place).toImage(); };
-  const auto dark = [](const QImage& image) {
-    int pixels = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) pixels += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
-    return pixels;
-  };
-  Control& caption = site_->At(index);
-  const QImage before = picture();
-  ASSERT_GT(dark(before), 0) << "the caption's letters";
-
-  caption.SetText("o");
-  EXPECT_TRUE(repainted(place));
-  EXPECT_NE(picture(), before);
-  caption.SetText(CString(kRollDialog.controls[index].caption));
-  EXPECT_TRUE(repainted(place));
-  EXPECT_EQ(picture(), before);
-  caption.SetText(CString(kRollDialog.controls[index].caption));
-  EXPECT_FALSE(repainted(place)) << "the same text again";
-
-  caption.SetEnabled(false);
-  EXPECT_TRUE(repainted(place));
-  EXPECT_EQ(dark(picture()), 0) << "greyed";
-  EXPECT_TRUE(AccessibleItem(index)->state().disabled);
-  caption.SetEnabled(true);
-  EXPECT_TRUE(repainted(place));
-
-  caption.SetVisible(false);
-  EXPECT_TRUE(repainted(place));
-  const QImage hidden = picture();
-  EXPECT_EQ(dark(hidden), 0);
-  EXPECT_EQ(hidden.pixel(0, 0), site_->window()->palette().color(QPalette::Window).rgb());
-  EXPECT_TRUE(AccessibleItem(index)->state().invisible);
-  EXPECT_FALSE(caption.Visible());
-  caption.SetVisible(true);
-  EXPECT_EQ(picture(), before);
-
-  // A point on the caption is the caption for assistive tools.
-  QAccessibleInterface* layer = QAccessible::queryAccessibleInterface(site_->statics());
-  const QPoint middle = site_->window()->mapToGlobal(place.center());
-  EXPECT_EQ(layer->childAt(middle.x(), middle.y()), AccessibleItem(index));
-  EXPECT_EQ(layer->indexOfChild(AccessibleItem(index)), static_cast<int>(ItemOf(index)));
-}
-
-TEST_F(QtWindow, FramesAndCaptionsRouteNothing) {
-  Open();
-  const int ids[] = {IDC_SIZE_FRAME, IDC_SIZE_CAPTION, IDC_DIE_ADD_CAPTION, IDC_COUNT_MULT_FRAME};
-  const auto place = [this](size_t index) {
-    return ToPixels(kRollDialog.controls[index].rect, site_->base_units());
-  };
-  for (int id : ids) {
-    const size_t index = static_cast<size_t>(IndexOfId(kRollDialog, id));
-    // The caption strip of a frame and the middle of a caption, where nothing else lies.
-    const bool frame = kRollDialog.controls[index].kind == ControlKind::GroupBox;
-    const QPoint spot = frame ? place(index).topLeft() + QPoint(2, 3) : place(index).center();
-    QTest::mouseClick(site_->window(), Qt::LeftButton, {}, spot);
-  }
-  QTest::mouseClick(site_->window(), Qt::LeftButton, {},
-                    place(kRollDialog.controls.size() - 1).center());
-  EXPECT_TRUE(dialog_.seen.empty());
 }
 
 TEST_F(QtWindow, KeyboardAloneWorksButtonsChecksAndMnemonics) {
@@ -898,47 +739,6 @@ TEST_F(QtWindow, MultiplierEditsFollowAPaletteSetLater) {
   QApplication::setPalette(before);
 }
 
-TEST(ChosenColorsOf, ContrastRatioIsTheWcagOne) {
-  const struct {
-    QColor a, b;
-    double ratio;
-  } cases[] = {
-      {Qt::black, Qt::white, 21.0},
-      {Qt::white, Qt::white, 1.0},
-      {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
-      {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},
-      {Qt::white, QColor(0x00, 0x00, 0xff), 8.59},
-  };
-  for (const auto& c : cases) {
-    EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << qPrintable(c.a.name());
-    EXPECT_DOUBLE_EQ(ContrastRatio(c.a, c.b), ContrastRatio(c.b, c.a));
-  }
-}
-
-TEST(ChosenColorsOf, KeepsAHighlightThatStandsOutAndMovesOneThatDoesNot) {
-  const struct {
-    QColor button, highlight, highlighted_text;
-    bool face_is_highlight;
-  } cases[] = {
-      {Qt::white, QColor(0x00, 0x00, 0x80), Qt::white, true},  // classic navy on grey-white
-      {QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x82, 0xda), Qt::white, false},  // too close
-      {QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef), Qt::black, false},  // the same
-      {Qt::black, QColor(0x1a, 0xeb, 0xff), Qt::black, true},
-      {Qt::black, Qt::black, Qt::black, false},
-  };
-  for (const auto& c : cases) {
-    QPalette colors(c.button);
-    colors.setColor(QPalette::Highlight, c.highlight);
-    colors.setColor(QPalette::HighlightedText, c.highlighted_text);
-    const ChosenColors chosen = ChosenColorsOf(colors);
-    const std::string what =
-        c.button.name().toStdString() + " / " + c.highlight.name().toStdString();
-    EXPECT_EQ(chosen.face == c.highlight, c.face_is_highlight) << what;
-    EXPECT_GE(ContrastRatio(chosen.face, c.button), 4.0) << what;
-    EXPECT_GE(ContrastRatio(chosen.caption, chosen.face), 4.5) << what;
-  }
-}
-
 TEST_F(QtWindow, MessageBoxIsModalOwnedByTheDialogWithOneOkAndNoIcon) {
   OpenActive();
   BoxWatcher watcher;
@@ -1065,83 +865,6 @@ TEST_F(ModalRun, WithoutAPlatformTheDialogCannotBeCreated) {
   SetCurrentPlatform(nullptr);
   RecordingDialog dialog;
   EXPECT_EQ(dialog.DoModal(), -1);
-}
-
-// --- icons and painting ---
-
-// A 32 x 32 red square and a 16 x 16 green one.
-const std::vector<uint32_t> kRed(32 * 32, 0xFFFF0000u);
-const std::vector<uint32_t> kGreen(16 * 16, 0xFF00FF00u);
-const IconImage kImages[] = {{32, kRed}, {16, kGreen}};
-const IconResource kTestIcon{128, kImages};
-
-TEST(QtIcon, ImagesBecomeIconSizesAndMalformedOnesAreLeftOut) {
-  const QIcon icon = ToQIcon(&kTestIcon);
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
-  EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
-  EXPECT_EQ(ToPixmap(&kTestIcon, 16).toImage().pixel(8, 8), 0xFF00FF00u);
-  EXPECT_EQ(ToPixmap(&kTestIcon, 32).toImage().pixel(8, 8), 0xFFFF0000u);
-  // No 48-pixel image: the largest one is scaled.
-  const QPixmap scaled = ToPixmap(&kTestIcon, 48);
-  EXPECT_EQ(scaled.size(), QSize(48, 48));
-  EXPECT_EQ(scaled.toImage().pixel(24, 24), 0xFFFF0000u);
-
-  const std::vector<uint32_t> short_data(10, 0xFF0000FFu);
-  const IconImage broken[] = {{32, short_data}, {0, {}}, {-4, short_data}};
-  const IconResource bad{1, broken};
-  EXPECT_TRUE(ToQIcon(&bad).isNull());
-  EXPECT_TRUE(ToPixmap(&bad, 32).isNull());
-  EXPECT_TRUE(ToQIcon(nullptr).isNull());
-}
-
-// Paints its icon centred while minimised, as the panel does.
-class IconDialog : public RecordingDialog {
- protected:
-  bool OnEvent(Event event, int id, HICON* icon) override {
-    if (event != Event::Paint || !site()->IsIconic())
-      return RecordingDialog::OnEvent(event, id, icon);
-    const PixelSize client = site()->ClientSize();
-    const PixelSize size = site()->SystemIconSize();
-    site()->EraseIconBackground();
-    site()->DrawIcon((client.width - size.width + 1) / 2, (client.height - size.height + 1) / 2,
-                     &kTestIcon);
-    return true;
-  }
-};
-
-TEST(QtPainting, WindowIconAndTheCentredIconWhileMinimised) {
-  QtPlatform platform;
-  IconDialog dialog;
-  auto site = std::unique_ptr<QtSite>(
-      static_cast<QtSite*>(platform.CreateSite(kRollDialog, dialog).release()));
-  dialog.Attach(*site);
-  site->SetIcon(&kTestIcon, ICON_BIG);
-  site->SetIcon(&kTestIcon, ICON_SMALL);
-  EXPECT_TRUE(site->window()->windowIcon().availableSizes().contains(QSize(32, 32)));
-  EXPECT_TRUE(site->window()->windowIcon().availableSizes().contains(QSize(16, 16)));
-  EXPECT_EQ(site->SystemIconSize().width, 32);
-
-  site->window()->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(site->window()));
-  EXPECT_FALSE(site->IsIconic());
-  const QPoint middle = site->window()->rect().center();
-  const QImage shown = site->window()->grab().toImage();
-  EXPECT_NE(shown.pixel(middle), 0xFFFF0000u);
-  EXPECT_GT(dialog.paints, 0);
-
-  site->window()->setWindowState(Qt::WindowMinimized);
-  EXPECT_TRUE(site->IsIconic());
-  const QImage minimised = site->window()->grab().toImage();
-  EXPECT_EQ(minimised.pixel(middle), 0xFFFF0000u);
-  // The controls are covered: the corner shows the window's own surface.
-  const QColor surface = site->window()->palette().color(QPalette::Window);
-  EXPECT_EQ(minimised.pixel(4, 4), surface.rgb());
-  EXPECT_EQ(minimised.pixel(site->Widget(IDC_ROLL)->geometry().center()), surface.rgb());
-
-  site->window()->setWindowState(Qt::WindowNoState);
-  EXPECT_FALSE(site->IsIconic());
-  EXPECT_NE(site->window()->grab().toImage().pixel(middle), 0xFFFF0000u);
-  dialog.Detach();
 }
 
 TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {

@@ -14,6 +14,7 @@
 #include "console/command_line.h"
 #include "console/command_line_test_util.h"
 #include "console/report_test_util.h"
+#include "toolkit/win32/win32_process.h"
 
 namespace {
 
@@ -152,13 +153,8 @@ Outcome RunCommandLine(std::wstring command_line, Target target) {
   PROCESS_INFORMATION process{};
   run.started_ms = NowMs();
   // Detached: the child has its three handles and no console, so none is made for it.
-  // A loaded Wine now and then refuses a start with ERROR_INTERNAL_ERROR; a second try starts.
-  BOOL started = FALSE;
-  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-    started = CreateProcessW(Wide(PipcastPath()).c_str(), command_line.data(), nullptr, nullptr,
-                             TRUE, DETACHED_PROCESS, nullptr, nullptr, &start, &process);
-    if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
-  }
+  const bool started = tk::win32::StartProcess(Wide(PipcastPath()), command_line, true,
+                                               DETACHED_PROCESS, &start, &process);
   CloseHandle(in);
   CloseHandle(out_write);
   CloseHandle(err_write);

@@ -56,10 +56,11 @@ class RollDlgTest : public ::testing::Test {
     site().Click(IDC_ROLL_ADD_FIRST + roll_add);
     site().Click(roll_minus ? IDC_ROLL_MINUS : IDC_ROLL_PLUS);
   }
-  // Replaces what an edit holds, as a user selecting all and pasting would.
+  // Replaces what an edit holds with any text, as a user clearing it and another program's
+  // message then would (a paste into a number edit takes digits only).
   void Replace(int id, const std::string& text) {
     site().ClearEdit(id);
-    site().Paste(id, text);
+    if (!text.empty()) site().SendText(id, text);
   }
 
  private:

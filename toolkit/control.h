@@ -1,5 +1,27 @@
-// The narrow per-control interface that every realisation (memory, Qt) provides. It only stores
-// and shows values; the exchange rules and the event routing live above it, once.
+// The narrow per-control interface that every realisation (memory, Qt, Win32) provides. It
+// only stores and shows values; the exchange rules and the event routing live above it, once.
+//
+// The contract every realisation keeps (control_contract_test_util.h holds each one to it):
+//
+// 1. Which changes report. Every change a person, an assistive tool or another program can
+//    cause, by whatever path the platform delivers it (a click, a key, an accessibility
+//    action, editable text, a paste, a message), reaches CDialog::Dispatch once: a button's
+//    as Event::Clicked, an edit's as Event::Changed. A realisation listens to the control's
+//    change of state where the platform offers it, not to signals that only a person's
+//    mouse and keys raise. What the program itself sets through this interface reports only
+//    as SetText says; CDialog::Dispatch drops everything raised while an exchange runs.
+// 2. Radio siblings. SetChecked(true) on a radio button clears every other button of its
+//    group (GroupHolding in radio_groups.h), so a group never holds two checked buttons;
+//    SetChecked(false) clears that button only. A click does the same and reports.
+// 3. The number edits' paste rule (kNumber): a paste, by any path, goes in whole or is
+//    refused whole, as NumberPasteFits (paste_rule.h) judges it; a refused one leaves the text
+//    and reports nothing. A key that is not a digit is refused the same way.
+// 4. The end rules (ModalEnd in modal_end.h): ended before the modal loop runs, the window
+//    never shows and RunModal gives the end code at once; after the end no event reaches the
+//    dialog; RunModal gives the code of the last EndModal.
+// 5. Multi-line text. A multi-line edit takes and gives its text in panel form, "\r\r\n" for
+//    each line break: "a\r\r\nb" set reads back "a\r\r\nb", whether or not the control has a
+//    widget yet (a stand-in keeps the text as the widget would give it back).
 #pragma once
 
 #include "toolkit/template.h"
@@ -24,7 +46,8 @@ class Control {
 
   // Check state of a radio button or check box; false for other kinds.
   virtual bool Checked() const = 0;
-  // Sets the check state; raises no notification.
+  // Sets the check state; raises no notification. Checking a radio button clears the rest
+  // of its group (rule 2 above); other kinds keep no check.
   virtual void SetChecked(bool checked) = 0;
 
   virtual bool Visible() const = 0;

@@ -26,4 +26,11 @@ const RadioGroup* GroupStartingAt(const std::vector<RadioGroup>& groups, size_t 
   return nullptr;
 }
 
+const RadioGroup* GroupHolding(const std::vector<RadioGroup>& groups, size_t button) {
+  for (const RadioGroup& g : groups)
+    for (size_t b : g.buttons)
+      if (b == button) return &g;
+  return nullptr;
+}
+
 }  // namespace tk

@@ -23,4 +23,8 @@ std::vector<RadioGroup> DeriveRadioGroups(const DialogTemplate& dlg);
 // The group that the control at template index `start` begins, or nullptr.
 const RadioGroup* GroupStartingAt(const std::vector<RadioGroup>& groups, size_t start);
 
+// The group that holds the radio button at template index `button`, or nullptr: checking it
+// from code clears the other buttons of this group.
+const RadioGroup* GroupHolding(const std::vector<RadioGroup>& groups, size_t button);
+
 }  // namespace tk

@@ -94,4 +94,17 @@ TEST(GroupStartingAt, FindsOnlyTheControlThatStartsAGroup) {
   EXPECT_EQ(tk::GroupStartingAt(groups, 99), nullptr);
 }
 
+TEST(GroupHolding, FindsTheGroupOfEachButtonAndNoneForOtherControls) {
+  const auto rows = Rows({{G, true}, {R, false}, {R, false}, {R, true}, {S, false}});
+  const auto groups = tk::DeriveRadioGroups(Dialog(rows));
+  const struct {
+    size_t index;
+    int group;  // index into groups, -1 for none
+  } cases[] = {{0, -1}, {1, 0}, {2, 0}, {3, 1}, {4, -1}, {99, -1}};
+  for (const auto& c : cases) {
+    const tk::RadioGroup* want = c.group < 0 ? nullptr : &groups[static_cast<size_t>(c.group)];
+    EXPECT_EQ(tk::GroupHolding(groups, c.index), want) << "control " << c.index;
+  }
+}
+
 }  // namespace

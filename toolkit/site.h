@@ -1,5 +1,7 @@
 // One realised dialog window: the controls built from a template and the window services the
-// dialog code needs. A realisation (memory, Qt) implements it; CDialog drives it.
+// dialog code needs. A realisation (memory, Qt, Win32) implements it; CDialog drives it. The
+// contract of control.h binds the window as well as its controls: user events of every path
+// reach CDialog::Dispatch once, and the end rules of modal_end.h hold.
 #pragma once
 
 #include <cstddef>
@@ -30,9 +32,10 @@ class DialogSite {
   // dismissed. The dialog takes no input meanwhile.
   virtual int ShowMessage(const CString& text, const CString& caption, unsigned type) = 0;
 
-  // Runs the modal loop until EndModal; returns the end code.
+  // Runs the modal loop until EndModal; returns the end code. Ended before (as during
+  // OnInitDialog), it shows nothing and returns the end code at once.
   virtual int RunModal() = 0;
-  // Ends the modal loop with `code`.
+  // Ends the modal loop with `code`; from then on no event reaches the dialog.
   virtual void EndModal(int code) = 0;
 
   // Sets the window's large (ICON_BIG) or small (ICON_SMALL) icon.

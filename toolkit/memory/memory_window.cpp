@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/paste_rule.h"
+
 namespace tk::memory {
 namespace {
 
@@ -32,7 +34,12 @@ void MemoryControl::SetText(const CString& text) {
 
 void MemoryControl::SetChecked(bool checked) {
   site_->Record(WindowCall::Op::Check, row_->id, checked ? 1 : 0);
-  if (HasCheckState(row_->kind)) checked_ = checked;
+  if (!HasCheckState(row_->kind)) return;
+  if (checked && row_->kind == ControlKind::RadioButton) {
+    site_->CheckInGroup(static_cast<size_t>(IndexOfId(*site_->template_, row_->id)));
+  } else {
+    checked_ = checked;
+  }
 }
 
 void MemoryControl::SetVisible(bool visible) {
@@ -49,7 +56,8 @@ MemorySite::MemorySite(const DialogTemplate& tmpl, CDialog& dialog)
     : template_(&tmpl),
       dialog_(&dialog),
       groups_(DeriveRadioGroups(tmpl)),
-      client_{tmpl.rect.cx, tmpl.rect.cy} {
+      client_{tmpl.rect.cx, tmpl.rect.cy},
+      end_(dialog) {
   controls_.reserve(tmpl.controls.size());
   for (const ControlTemplate& row : tmpl.controls)
     controls_.push_back(std::make_unique<MemoryControl>(*this, row));
@@ -71,12 +79,19 @@ MemoryControl& MemorySite::Item(int id) {
 }
 
 void MemorySite::Report(Event event, int id) {
-  if (ended_) return;  // the window is gone: nothing reaches the dialog any more
-  dialog_->Dispatch(event, id);
+  end_.Deliver(event, id);  // once ended, nothing reaches the dialog any more
+}
+
+void MemorySite::CheckInGroup(size_t index) {
+  if (const RadioGroup* group = GroupHolding(groups_, index)) {
+    for (size_t b : group->buttons) controls_[b]->checked_ = b == index;
+  } else {
+    controls_[index]->checked_ = true;
+  }
 }
 
 MemoryControl* MemorySite::Usable(int id) {
-  MemoryControl* c = ended_ ? nullptr : Find(id);
+  MemoryControl* c = end_.ended() ? nullptr : Find(id);
   return c && c->visible_ && c->enabled_ ? c : nullptr;
 }
 
@@ -90,17 +105,10 @@ void MemorySite::Click(int id) {
   MemoryControl* c = Usable(id);
   if (!c) return;
   switch (c->row_->kind) {
-    case ControlKind::RadioButton: {
-      const size_t self = static_cast<size_t>(IndexOfId(*template_, id));
-      for (const RadioGroup& g : groups_) {
-        bool member = false;
-        for (size_t b : g.buttons) member = member || b == self;
-        if (!member) continue;
-        for (size_t b : g.buttons) controls_[b]->checked_ = b == self;
-      }
+    case ControlKind::RadioButton:
+      CheckInGroup(static_cast<size_t>(IndexOfId(*template_, id)));
       Report(Event::Clicked, id);
       break;
-    }
     case ControlKind::CheckBox:
       c->checked_ = !c->checked_;
       Report(Event::Clicked, id);
@@ -147,6 +155,7 @@ void MemorySite::ClearEdit(int id) {
 void MemorySite::Paste(int id, std::string_view text) {
   MemoryControl* c = Editable(id);
   if (!c || text.empty()) return;
+  if ((c->row_->style & kNumber) && !NumberPasteFits(c->text_.size(), text, kEditHolds)) return;
   c->text_.insert(c->caret_, text);
   c->caret_ += text.size();
   Report(Event::Changed, id);
@@ -170,8 +179,16 @@ void MemorySite::PressF1() {
   Report(Event::Command, ID_HELP);
 }
 
+void MemorySite::SendText(int id, std::string_view text) {
+  MemoryControl* c = end_.ended() ? nullptr : Find(id);
+  if (!c || c->row_->kind != ControlKind::Edit) return;
+  c->text_ = text;
+  c->caret_ = c->text_.size();
+  Report(Event::Changed, id);
+}
+
 void MemorySite::SetMinimized(bool minimized) {
-  if (ended_ || minimized_ == minimized) return;
+  if (end_.ended() || minimized_ == minimized) return;
   minimized_ = minimized;
   Paint();
 }
@@ -182,7 +199,7 @@ void MemorySite::Paint() {
 
 HICON MemorySite::QueryDragIcon() {
   HICON icon = nullptr;
-  if (!ended_) dialog_->Dispatch(Event::QueryDragIcon, 0, &icon);
+  end_.Deliver(Event::QueryDragIcon, 0, &icon);
   return icon;
 }
 
@@ -193,13 +210,12 @@ int MemorySite::ShowMessage(const CString& text, const CString& caption, unsigne
 
 int MemorySite::RunModal() {
   // A dialog ended during its initialisation never takes input.
-  if (!ended_ && script) script(*this);
-  return ended_ ? end_code_ : IDCANCEL;
+  if (!end_.ended() && script) script(*this);
+  return end_.Result(IDCANCEL);
 }
 
 void MemorySite::EndModal(int code) {
-  ended_ = true;
-  end_code_ = code;
+  end_.End(code);
 }
 
 void MemorySite::SetIcon(HICON icon, int which) {

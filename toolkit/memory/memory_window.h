@@ -1,6 +1,16 @@
 // The in-memory realisation of the window layer: controls as plain values, and user actions
 // (clicks, keystrokes, pastes, Esc, close, F1, minimising) that behave as the real controls do
 // and reach the dialog through CDialog::Dispatch like real events. Used by tests and fuzzing.
+//
+// What it implements of the contract (control.h): every rule, the radio siblings, the paste
+// rule over an edit of kEditHolds characters and the end rules (ModalEnd) included.
+// Where it knowingly differs from a real platform:
+// - No selection: a paste goes in at the caret; ClearEdit stands for "select all, delete".
+// - Another program's text (SendText) is the one path that puts any text into a number edit,
+//   as a message from outside does on a real platform; the panel's rules for such texts are
+//   tested through it.
+// - Multi-line edits keep any text as set; no line breaking, scrolling or fonts.
+// - No focus, Tab order, painting or pixels: Paint reports, DefaultPaint only counts.
 #pragma once
 
 #include <functional>
@@ -10,11 +20,15 @@
 
 #include "toolkit/cdialog.h"
 #include "toolkit/control.h"
+#include "toolkit/modal_end.h"
 #include "toolkit/site.h"
 
 namespace tk::memory {
 
 class MemorySite;
+
+// The characters an edit holds, as many as a Qt line edit holds by default.
+inline constexpr size_t kEditHolds = 32767;
 
 // One call the program made on the window, as the site records it once asked to:
 // {Op::Show, 1046, 0} hid control 1046. Icons record their ICON_BIG or ICON_SMALL as `value`
@@ -100,9 +114,12 @@ class MemorySite : public DialogSite {
   void Backspace(int id);
   // Selects everything and deletes it (one report when the edit was not empty).
   void ClearEdit(int id);
-  // Inserts `text` at the caret, whatever it holds, as a paste does (one report), unless the
-  // edit is read-only, hidden or disabled.
+  // Inserts `text` at the caret as a paste does (one report), unless the edit is read-only,
+  // hidden or disabled; a number edit takes it only whole under the paste rule (paste_rule.h).
   void Paste(int id, std::string_view text);
+  // Another program sets the edit's whole text by a message: any text, hidden, disabled or
+  // read-only edits too (one report), until the window has ended.
+  void SendText(int id, std::string_view text);
   // Puts the caret of a shown, enabled edit at `pos` (clamped to the text), as a click into the
   // text does; reports nothing.
   void PlaceCaret(int id, size_t pos);
@@ -129,8 +146,8 @@ class MemorySite : public DialogSite {
   // --- what the user saw ---
   const std::vector<ShownMessage>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
-  bool ended() const { return ended_; }
-  int end_code() const { return end_code_; }
+  bool ended() const { return end_.ended(); }
+  int end_code() const { return end_.code(); }
   HICON icon(int which) const { return which == ICON_BIG ? big_icon_ : small_icon_; }
   const std::vector<DrawnIcon>& drawn_icons() const { return drawn_; }
   int erase_count() const { return erases_; }
@@ -160,6 +177,8 @@ class MemorySite : public DialogSite {
   void Record(WindowCall::Op op, int id, int value) {
     if (recording_) calls_.push_back({op, id, value});
   }
+  // Checks the radio button at `index` and clears the rest of its group.
+  void CheckInGroup(size_t index);
   MemoryControl* Editable(int id);  // a usable edit that is not read-only, else nullptr
   MemoryControl* Usable(int id);    // shown and enabled in an open window, else nullptr
 
@@ -173,8 +192,7 @@ class MemorySite : public DialogSite {
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
   bool minimized_ = false;
-  bool ended_ = false;
-  int end_code_ = 0;
+  ModalEnd end_;
   int erases_ = 0;
   int default_paints_ = 0;
   bool recording_ = false;

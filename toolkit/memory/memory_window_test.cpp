@@ -131,17 +131,36 @@ TEST_F(Actions, KeysGoInAndOutAtTheCaret) {
   EXPECT_EQ(dlg.log, "changed:8;");
 }
 
-TEST_F(Actions, APasteInsertsAnyTextWithOneReport) {
+TEST_F(Actions, APasteGoesInAtTheCaretWithOneReportOrIsRefusedWhole) {
+  site.Type(kFree, "12");
   site.Type(kDigits, "12");
+  site.PlaceCaret(kFree, 1);
   site.PlaceCaret(kDigits, 1);
   dlg.log.clear();
-  site.Paste(kDigits, "-7x\r\r\n");
-  EXPECT_EQ(Text(kDigits), "1-7x\r\r\n2");
-  EXPECT_EQ(site.Item(kDigits).caret(), 7u);
+  site.Paste(kFree, "-7x\r\r\n");
+  EXPECT_EQ(Text(kFree), "1-7x\r\r\n2");
+  EXPECT_EQ(site.Item(kFree).caret(), 7u);
+  site.Paste(kDigits, "-7");  // a number edit takes digits only
+  site.Paste(kDigits, std::string(tk::memory::kEditHolds - 1, '0'));  // would not fit whole
+  EXPECT_EQ(Text(kDigits), "12");
+  site.Paste(kDigits, "70");
+  EXPECT_EQ(Text(kDigits), "1702");
   site.Paste(kDigits, "");  // nothing pasted, nothing changed
   site.Paste(kReadOnly, "abc");
   EXPECT_EQ(Text(kReadOnly), "");
-  EXPECT_EQ(dlg.log, "changed:8;");
+  EXPECT_EQ(dlg.log, "changed:9;changed:8;");
+}
+
+// Another program's message puts any text into any edit, the number and read-only ones too.
+TEST_F(Actions, AnotherProgramsTextGoesInWholeWithOneReport) {
+  site.Item(kDigits).SetVisible(false);
+  site.SendText(kDigits, "-5");
+  site.SendText(kReadOnly, "a\r\r\nb");
+  site.SendText(kLabel, "x");  // not an edit: nothing
+  EXPECT_EQ(Text(kDigits), "-5");
+  EXPECT_EQ(Text(kReadOnly), "a\r\r\nb");
+  EXPECT_EQ(Text(kLabel), "E\nn");
+  EXPECT_EQ(dlg.log, "changed:8;changed:10;");
 }
 
 TEST_F(Actions, ARadioClickMovesTheCheckWithinItsGroupOnly) {
@@ -215,9 +234,9 @@ TEST_F(Actions, HiddenOrDisabledControlsIgnoreTheUser) {
   }
 }
 
-// What the program writes behaves as on the real controls: typing goes on after a text the
+// What the program writes behaves as the contract says: typing goes on after a text the
 // program wrote, only radio buttons and check boxes keep a check, and checking one radio button
-// leaves the rest of its group to the exchange (which clears them).
+// clears the rest of its group, and only of its group.
 TEST_F(Actions, ProgramWritesBehaveAsOnTheRealControls) {
   site.Item(kDigits).SetText("42");
   site.TypeKey(kDigits, '7');
@@ -227,9 +246,14 @@ TEST_F(Actions, ProgramWritesBehaveAsOnTheRealControls) {
   EXPECT_FALSE(Checked(kPush));
   EXPECT_FALSE(Checked(kLabel));
   site.Item(kX).SetChecked(true);
+  site.Item(kQ).SetChecked(true);
   site.Item(kY).SetChecked(true);
-  EXPECT_TRUE(Checked(kX));
+  EXPECT_FALSE(Checked(kX));
   EXPECT_TRUE(Checked(kY));
+  EXPECT_TRUE(Checked(kQ));
+  site.Item(kY).SetChecked(false);
+  EXPECT_FALSE(Checked(kY));
+  EXPECT_FALSE(Checked(kX)) << "clearing one checks no other";
 }
 
 TEST_F(Actions, WindowCommandsAndPaintingReachTheDialog) {
@@ -271,6 +295,7 @@ TEST_F(Actions, AnEndedWindowTakesNoInput) {
   site.Click(kCheck);
   site.Type(kFree, "a");
   site.Paste(kFree, "b");
+  site.SendText(kFree, "c");
   site.PressEscape();
   site.Paint();
   site.SetMinimized(true);
@@ -300,9 +325,33 @@ TEST_F(Actions, LookingUpAMissingControlIsReportedNotUndefined) {
 
 namespace {
 
-TEST(ControlContract, MemoryRealisationKeepsIt) {
+// A person's hands on a memory window: its own simulated actions, the caret at the end.
+class MemoryUser : public tk::testing::UserActions {
+ public:
+  void Click(tk::DialogSite& site, int id) override { Memory(site).Click(id); }
+  void Type(tk::DialogSite& site, int id, std::string_view keys) override {
+    ToEnd(site, id);
+    Memory(site).Type(id, keys);
+  }
+  void Paste(tk::DialogSite& site, int id, std::string_view text) override {
+    ToEnd(site, id);
+    Memory(site).Paste(id, text);
+  }
+  void WhileRunning(tk::DialogSite& site, std::function<void()> step) override {
+    Memory(site).script = [step](MemorySite&) { step(); };
+  }
+
+ private:
+  static MemorySite& Memory(tk::DialogSite& site) { return static_cast<MemorySite&>(site); }
+  static void ToEnd(tk::DialogSite& site, int id) {
+    Memory(site).PlaceCaret(id, Memory(site).Item(id).Text().size());
+  }
+};
+
+TEST(SiteContract, MemoryRealisationKeepsIt) {
   tk::memory::MemoryPlatform platform;
-  tk::testing::ExpectControlContract(platform);
+  MemoryUser user;
+  tk::testing::ExpectSiteContract(platform, user);
 }
 
 }  // namespace

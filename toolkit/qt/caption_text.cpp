@@ -1,25 +1,28 @@
 #include "toolkit/qt/caption_text.h"
 
+#include <QCache>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
-#include <memory>
-#include <vector>
 
 namespace tk::qt {
 namespace {
 
-// One caption laid out on a single line from the left, as drawText lays it out.
-struct KeptCaption {
+// What a kept caption is kept under: its text and font.
+struct CaptionKey {
   QString text;
   QFont font;
-  QTextLayout layout;
+  friend bool operator==(const CaptionKey&, const CaptionKey&) = default;
 };
 
-// Captions of one window's controls are few; beyond this many the oldest half goes.
-constexpr size_t kKeptCaptions = 96;
+size_t qHash(const CaptionKey& key, size_t seed = 0) {
+  return ::qHash(key.text, seed) ^ ::qHash(key.font, seed);
+}
+
+// Captions of one window's controls are few; beyond this many the least recently used go.
+constexpr qsizetype kKeptCaptions = 96;
 
 bool LeftToDrawText(const QPainter& painter, int alignment, const QString& text) {
   if (text.isEmpty() || text.front().isSpace() || text.back().isSpace()) return true;
@@ -36,13 +39,14 @@ bool LeftToDrawText(const QPainter& painter, int alignment, const QString& text)
   return false;
 }
 
+// One caption laid out on a single line from the left, as drawText lays it out, kept per
+// text and font.
 const QTextLayout& LayoutOf(const QString& text, const QFont& font) {
-  static std::vector<std::unique_ptr<KeptCaption>> kept;
-  for (const auto& caption : kept)
-    if (caption->text == text && caption->font == font) return caption->layout;
-  if (kept.size() >= kKeptCaptions) kept.erase(kept.begin(), kept.begin() + kKeptCaptions / 2);
-  std::unique_ptr<KeptCaption> caption(new KeptCaption{text, font, QTextLayout(text, font)});
-  QTextLayout& layout = caption->layout;
+  static QCache<CaptionKey, QTextLayout> kept(kKeptCaptions);
+  const CaptionKey key{text, font};
+  if (const QTextLayout* layout = kept.object(key)) return *layout;
+  auto* made = new QTextLayout(text, font);
+  QTextLayout& layout = *made;
   QTextOption option(Qt::AlignLeft);
   option.setTextDirection(Qt::LeftToRight);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -53,8 +57,8 @@ const QTextLayout& LayoutOf(const QString& text, const QFont& font) {
   line.setLineWidth(0x01000000);  // never wraps
   line.setPosition(QPointF(0, 0));
   layout.endLayout();
-  kept.push_back(std::move(caption));
-  return kept.back()->layout;
+  kept.insert(key, made);
+  return layout;
 }
 
 }  // namespace
@@ -80,19 +84,13 @@ struct PlacedCaption {
 // A value caption placed glyph by glyph at the font's advances (what shaping would do to it),
 // kept per text and font.
 const PlacedCaption& PlacedValueCaption(const QString& text, const QFont& font) {
-  struct Kept {
-    QString text;
-    QFont font;
-    PlacedCaption placed;
-  };
-  static std::vector<Kept> kept;
-  for (const Kept& caption : kept)
-    if (caption.text == text && caption.font == font) return caption.placed;
-  if (kept.size() >= kKeptCaptions) kept.erase(kept.begin(), kept.begin() + kKeptCaptions / 2);
+  static QCache<CaptionKey, PlacedCaption> kept(kKeptCaptions);
+  const CaptionKey key{text, font};
+  if (const PlacedCaption* placed = kept.object(key)) return *placed;
   const QRawFont raw = QRawFont::fromFont(font);
   const QList<quint32> indexes = raw.glyphIndexesForString(text);
   const QList<QPointF> advances = raw.advancesForGlyphIndexes(indexes);
-  PlacedCaption placed{QGlyphRun(), raw.ascent(), raw.descent(), 0};
+  PlacedCaption placed{QGlyphRun(), raw.ascent(), raw.descent(), 0, QRectF()};
   QList<QPointF> positions;
   QPointF pen(0, raw.ascent());
   for (qsizetype i = 0; i < advances.size(); ++i) {
@@ -104,8 +102,9 @@ const PlacedCaption& PlacedValueCaption(const QString& text, const QFont& font) 
   placed.glyphs.setRawFont(raw);
   placed.glyphs.setGlyphIndexes(indexes);
   placed.glyphs.setPositions(positions);
-  kept.push_back(Kept{text, font, placed});
-  return kept.back().placed;
+  auto* made = new PlacedCaption(std::move(placed));
+  kept.insert(key, made);
+  return *made;
 }
 
 // Draws a caption that is `width` wide and `height` high (`advance` wide with trailing

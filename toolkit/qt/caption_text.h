@@ -1,6 +1,9 @@
 // Single-line captions drawn from a layout that is made once per text and font: a column of
 // value buttons "1".."12" beside another, or four "Enable" boxes, shape each caption once
-// instead of at every paint, and draw it exactly as QPainter::drawText would.
+// instead of at every paint, and draw it exactly as QPainter::drawText would. The layouts are
+// QTextLayouts kept in a QCache: a QStaticText draws a kept caption about an eighth faster
+// but costs a third more to make, and would be a second layout besides the one that
+// measures the caption, so start-up, which draws each caption once, would pay for it.
 #pragma once
 
 #include <QRect>

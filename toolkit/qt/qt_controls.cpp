@@ -10,10 +10,12 @@
 #include <QTextDocument>
 #include <QValidator>
 
-#include <algorithm>
 #include <limits>
 
-#include "toolkit/qt/classic_paint.h"
+#include "toolkit/paste_rule.h"
+#include "toolkit/qt/button_access.h"
+#include "toolkit/qt/classic_widgets.h"
+#include "toolkit/qt/narrow_check_style.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {
@@ -46,19 +48,50 @@ class ButtonControl : public WidgetControl {
   QAbstractButton* button_;
 };
 
+// A single-line edit. Every change of its text, by whatever path (typing, a paste, undo, an
+// assistive tool setting or editing the text), is heard once through textChanged. Typed and
+// pasted changes pass the edit's validator first; a change that bypassed it and breaks the
+// validator's rule (digits only, the length) is taken back unheard, as a refused paste is.
 class LineEditControl : public WidgetControl {
  public:
   LineEditControl(const ControlTemplate& row, QLineEdit* edit, ControlHost& host)
-      : WidgetControl(row, edit, host), edit_(edit) {}
+      : WidgetControl(row, edit, host), edit_(edit), kept_(edit->text()) {
+    heard_ = QObject::connect(edit, &QLineEdit::textChanged, edit,
+                              [this](const QString& text) { Changed(text); });
+  }
+  ~LineEditControl() override { QObject::disconnect(heard_); }
+  LineEditControl(const LineEditControl&) = delete;
+  LineEditControl& operator=(const LineEditControl&) = delete;
   CString Text() const override { return ToCString(edit_->text()); }
-  // QLineEdit::setText raises no textEdited, so the change is reported here.
+  // The program's text goes in whatever it holds and reports once.
   void SetText(const CString& text) override {
-    edit_->setText(ToQString(text));
+    Put(ToQString(text));
     host().Report(Event::Changed, Row().id);
   }
 
  private:
+  void Put(const QString& text) {
+    setting_ = true;
+    edit_->setText(text);
+    setting_ = false;
+    kept_ = edit_->text();
+  }
+  void Changed(const QString& text) {
+    if (setting_) return;
+    QString checked = text;
+    int at = 0;
+    if (edit_->validator() && edit_->validator()->validate(checked, at) == QValidator::Invalid) {
+      Put(kept_);
+      return;
+    }
+    kept_ = text;
+    host().Report(Event::Changed, Row().id);
+  }
+
   QLineEdit* edit_;
+  QString kept_;  // the text last heard or set, which a refused change leaves
+  bool setting_ = false;
+  QMetaObject::Connection heard_;
 };
 
 class TextBoxControl : public WidgetControl {
@@ -101,24 +134,24 @@ class TextBox : public QPlainTextEdit {
 };
 
 // The characters a single-line edit holds, as many as a Qt line edit holds by default.
-constexpr int kEditHolds = 32767;
+constexpr size_t kEditHolds = 32767;
 
 // Refuses an edit's change, typed or pasted, that would leave more than `holds` characters
-// or, in a number edit, anything but digits; the edit then keeps the text it had.
+// or, in a number edit, anything but digits (the paste rule, judged on the whole text the
+// change would leave); the edit then keeps the text it had.
 class EditValidator : public QValidator {
  public:
-  EditValidator(int holds, bool digits_only, QObject* parent)
+  EditValidator(size_t holds, bool digits_only, QObject* parent)
       : QValidator(parent), holds_(holds), digits_only_(digits_only) {}
   State validate(QString& text, int&) const override {
-    if (text.size() > holds_) return Invalid;
-    if (digits_only_ &&
-        !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-      return Invalid;
-    return Acceptable;
+    const std::u16string_view whole(reinterpret_cast<const char16_t*>(text.utf16()),
+                                    static_cast<size_t>(text.size()));
+    if (digits_only_) return NumberPasteFits(0, whole, holds_) ? Acceptable : Invalid;
+    return whole.size() <= holds_ ? Acceptable : Invalid;
   }
 
  private:
-  int holds_;
+  size_t holds_;
   bool digits_only_;
 };
 
@@ -143,6 +176,7 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, cons
   } else {
     button = new QRadioButton(caption, parent);
   }
+  MakeAccessibleChoice(button, true);
   ReportClicks(button, row.id, host);
   return std::make_unique<ButtonControl>(row, button, host);
 }
@@ -156,6 +190,7 @@ std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, const Q
     box->setLayoutDirection(Qt::RightToLeft);
     box->setStyle(NarrowCheckStyle(parent));
   }
+  MakeAccessibleChoice(box, false);
   ReportClicks(box, row.id, host);
   return std::make_unique<ButtonControl>(row, box, host);
 }
@@ -194,10 +229,11 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
       // later too; the text can still be selected and scrolled from the keyboard.
       box->viewport()->setBackgroundRole(QPalette::Window);
       box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    } else {
-      QObject::connect(box, &QPlainTextEdit::textChanged, box,
-                       [&host, id] { host.Report(Event::Changed, id); });
     }
+    // Every change of the text, by whatever path, is heard; the program's own SetText
+    // blocks this and reports once itself.
+    QObject::connect(box, &QPlainTextEdit::textChanged, box,
+                     [&host, id] { host.Report(Event::Changed, id); });
     return std::make_unique<TextBoxControl>(row, box, host);
   }
   auto* edit = new QLineEdit(parent);
@@ -209,8 +245,6 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
   edit->setMaxLength(std::numeric_limits<int>::max());
   edit->setValidator(new EditValidator(kEditHolds, (s & kNumber) != 0, edit));
   if (!text.empty()) edit->setText(ToQString(text));
-  QObject::connect(edit, &QLineEdit::textEdited, edit,
-                   [&host, id] { host.Report(Event::Changed, id); });
   return std::make_unique<LineEditControl>(row, edit, host);
 }
 

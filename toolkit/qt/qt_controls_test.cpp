@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
 #include "toolkit/control_contract_test_util.h"
 #include "toolkit/qt/qt_site.h"
 
@@ -23,14 +29,47 @@ class ShownQtPlatform : public Platform {
   QtPlatform platform_;
 };
 
-TEST(ControlContract, QtRealisationKeepsItBeforeTheWindowShows) {
+// A person's hands on a Qt window: the mouse, the keyboard and the clipboard, through the
+// widgets' own event handling.
+class QtUser : public tk::testing::UserActions {
+ public:
+  // Clicks near the left edge, on a radio button's or check box's mark.
+  void Click(DialogSite& site, int id) override {
+    QWidget* widget = Widget(site, id);
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(6, widget->height() / 2));
+  }
+  void Type(DialogSite& site, int id, std::string_view keys) override {
+    QWidget* edit = ToEnd(site, id);
+    QTest::keyClicks(edit, QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())));
+  }
+  void Paste(DialogSite& site, int id, std::string_view text) override {
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (auto* edit = qobject_cast<QLineEdit*>(ToEnd(site, id))) edit->paste();
+  }
+  void WhileRunning(DialogSite& site, std::function<void()> step) override {
+    QTimer::singleShot(0, static_cast<QtSite&>(site).window(), step);
+  }
+
+ private:
+  static QWidget* Widget(DialogSite& site, int id) { return static_cast<QtSite&>(site).Widget(id); }
+  static QWidget* ToEnd(DialogSite& site, int id) {
+    QWidget* widget = Widget(site, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->end(false);
+    return widget;
+  }
+};
+
+TEST(SiteContract, QtRealisationKeepsItBeforeTheWindowShows) {
   QtPlatform platform;
-  tk::testing::ExpectControlContract(platform);
+  QtUser user;
+  tk::testing::ExpectSiteContract(platform, user);
 }
 
-TEST(ControlContract, QtRealisationKeepsItOnAShownWindow) {
+TEST(SiteContract, QtRealisationKeepsItOnAShownWindow) {
   ShownQtPlatform platform;
-  tk::testing::ExpectControlContract(platform);
+  QtUser user;
+  tk::testing::ExpectSiteContract(platform, user);
 }
 
 }  // namespace

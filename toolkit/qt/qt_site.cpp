@@ -40,70 +40,98 @@ CString AsDocumentGivesItBack(const CString& text) {
 
 }  // namespace
 
-// One control of the window: its widget's control once built, before that the text, check,
-// shown and enabled state the dialog gave it, as the widget would give them back ("1" set
-// into a hidden edit reads "1" and is reported as a change, as on a widget).
-class QtSite::Slot : public Control {
+// A frame or caption: the window's statics layer paints it and keeps its state.
+class QtSite::PaintedControl : public Control {
  public:
-  Slot(QtSite& site, size_t index)
+  PaintedControl(StaticsLayer& layer, size_t item) : layer_(layer), item_(item) {}
+
+  const ControlTemplate& Row() const override { return layer_.Row(item_); }
+  CString Text() const override { return ToCString(layer_.Text(item_)); }
+  void SetText(const CString& text) override { layer_.SetText(item_, ToQString(text)); }
+  bool Checked() const override { return false; }
+  void SetChecked(bool) override {}
+  bool Visible() const override { return layer_.Shown(item_); }
+  void SetVisible(bool visible) override { layer_.SetShown(item_, visible); }
+  bool Enabled() const override { return layer_.Enabled(item_); }
+  void SetEnabled(bool enabled) override { layer_.SetEnabled(item_, enabled); }
+
+ private:
+  StaticsLayer& layer_;
+  size_t item_;  // its number in the layer
+};
+
+// A control whose widget is not built yet: keeps the text, check, shown and enabled state the
+// dialog gives it, as the widget would give them back ("1" set into a hidden edit reads "1"
+// and is reported as a change, as on a widget). Shown while the window is up, it has its
+// widget built and hands over to it.
+class QtSite::StandIn : public Control {
+ public:
+  StandIn(QtSite& site, size_t index)
       : site_(site),
         index_(index),
         text_(Row().kind == ControlKind::Edit ? CString() : ToCString(ToQString(Row().caption))) {}
 
   const ControlTemplate& Row() const override { return site_.template_->controls[index_]; }
-  CString Text() const override {
-    if (painted()) return ToCString(site_.statics_->Text(item_));
-    return built_ ? built_->Text() : text_;
-  }
+  CString Text() const override { return text_; }
   void SetText(const CString& text) override {
-    if (painted()) return site_.statics_->SetText(item_, ToQString(text));
-    if (built_) return built_->SetText(text);
     text_ = Row().kind == ControlKind::Edit && (Row().style & kMultiLine)
                 ? AsDocumentGivesItBack(text)
                 : ToCString(ToQString(text));
     if (Row().kind == ControlKind::Edit) site_.Report(Event::Changed, Row().id);
   }
-  bool Checked() const override { return built_ ? built_->Checked() : checked_; }
+  bool Checked() const override { return checked_; }
   void SetChecked(bool checked) override {
-    if (built_) return built_->SetChecked(checked);
     const bool checkable =
         Row().kind == ControlKind::RadioButton || Row().kind == ControlKind::CheckBox;
     if (!checkable || checked_ == checked) return;
     checked_ = checked;
     if (checked) site_.ClearOthersInGroup(index_);
   }
-  bool Visible() const override {
-    if (painted()) return site_.statics_->Shown(item_);
-    return built_ ? built_->Visible() : visible_;
-  }
+  bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override {
-    if (painted()) return site_.statics_->SetShown(item_, visible);
-    if (!built_ && visible && site_.window_->isVisible()) site_.Built(index_);
-    if (built_) return built_->SetVisible(visible);
+    if (visible && site_.window_->isVisible()) {
+      site_.Built(index_).SetVisible(true);
+      return;
+    }
     visible_ = visible;
   }
-  bool Enabled() const override {
-    if (painted()) return site_.statics_->Enabled(item_);
-    return built_ ? built_->Enabled() : enabled_;
-  }
-  void SetEnabled(bool enabled) override {
-    if (painted()) return site_.statics_->SetEnabled(item_, enabled);
-    if (built_) return built_->SetEnabled(enabled);
-    enabled_ = enabled;
-  }
+  bool Enabled() const override { return enabled_; }
+  void SetEnabled(bool enabled) override { enabled_ = enabled; }
 
  private:
   friend class QtSite;
-  // A frame or caption: the window's statics layer paints it and keeps its state.
-  bool painted() const { return item_ != kNoItem; }
-  static constexpr size_t kNoItem = static_cast<size_t>(-1);
-
   QtSite& site_;
   size_t index_;
-  size_t item_ = kNoItem;  // its number in the statics layer
-  std::unique_ptr<WidgetControl> built_;
   CString text_;
   bool checked_ = false, visible_ = true, enabled_ = true;
+};
+
+// The control at one index as the dialog holds it: every call goes to what realises the
+// control now (its painted item, its stand-in or its widget's control).
+class QtSite::ControlProxy : public Control {
+ public:
+  void Aim(Control& current) { current_ = &current; }
+
+  const ControlTemplate& Row() const override { return current_->Row(); }
+  CString Text() const override { return current_->Text(); }
+  void SetText(const CString& text) override { current_->SetText(text); }
+  bool Checked() const override { return current_->Checked(); }
+  void SetChecked(bool checked) override { current_->SetChecked(checked); }
+  bool Visible() const override { return current_->Visible(); }
+  void SetVisible(bool visible) override { current_->SetVisible(visible); }
+  bool Enabled() const override { return current_->Enabled(); }
+  void SetEnabled(bool enabled) override { current_->SetEnabled(enabled); }
+
+ private:
+  Control* current_ = nullptr;
+};
+
+// One control of the window: the proxy the dialog holds and the realisations behind it.
+struct QtSite::Entry {
+  ControlProxy proxy;
+  std::unique_ptr<PaintedControl> painted;  // a frame or caption
+  std::unique_ptr<StandIn> stand_in;        // any other control, until its widget is built
+  std::unique_ptr<WidgetControl> built;     // its widget's control, once built
 };
 
 // Lies over every control while the window is minimised, so that the minimised window shows
@@ -149,90 +177,101 @@ void DialogWindow::changeEvent(QEvent* event) {
 }
 
 QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), dialog_(&dialog), font_(TemplateFont(tmpl)), base_(BaseUnitsOf(font_)) {
+    : template_(&tmpl),
+      dialog_(&dialog),
+      font_(TemplateFont(tmpl)),
+      base_(BaseUnitsOf(font_)),
+      end_(dialog) {
   window_ = std::make_unique<DialogWindow>(*this, FlagsOf(tmpl));
   window_->setFont(font_);
   window_->setWindowTitle(ToQString(tmpl.caption));
   window_->setFixedSize(ToPixels(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
 
   controls_.reserve(tmpl.controls.size());
-  run_of_.assign(tmpl.controls.size(), -1);
+  group_of_.assign(tmpl.controls.size(), -1);
   for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    controls_.push_back(std::make_unique<Slot>(*this, i));
+    Entry& entry = *controls_.emplace_back(std::make_unique<Entry>());
     if (StaticsLayer::Paints(tmpl.controls[i].kind)) {
       // Made before any control's widget, so that it lies under all of them.
       if (!statics_) statics_ = new StaticsLayer(window_.get());
-      controls_.back()->item_ = statics_->Add(tmpl, i, ToPixels(tmpl.controls[i].rect, base_));
+      const size_t item = statics_->Add(tmpl, i, ToPixels(tmpl.controls[i].rect, base_));
+      entry.painted = std::make_unique<PaintedControl>(*statics_, item);
+      entry.proxy.Aim(*entry.painted);
+    } else {
+      entry.stand_in = std::make_unique<StandIn>(*this, i);
+      entry.proxy.Aim(*entry.stand_in);
     }
     // Tab visits the tab-stop controls in template order; frames and captions take no focus.
     if ((tmpl.controls[i].style & kTabStop) && !StaticsLayer::Paints(tmpl.controls[i].kind))
       tab_stops_.push_back(i);
   }
-  runs_ = DeriveRadioGroups(tmpl);
-  groups_.assign(runs_.size(), nullptr);
-  for (size_t run = 0; run < runs_.size(); ++run)
-    for (size_t index : runs_[run].buttons) run_of_[index] = static_cast<int>(run);
+  groups_ = DeriveRadioGroups(tmpl);
+  button_groups_.assign(groups_.size(), nullptr);
+  for (size_t group = 0; group < groups_.size(); ++group)
+    for (size_t index : groups_[group].buttons) group_of_[index] = static_cast<int>(group);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
   QObject::connect(help, &QShortcut::activated, window_.get(),
                    [this] { Report(Event::Command, ID_HELP); });
 }
 
 QtSite::~QtSite() {
-  ended_ = true;
+  end_.End(end_.code());  // nothing the widgets do while they go reaches the dialog
   painter_.reset();
   controls_.clear();
   window_.reset();
 }
 
 Control& QtSite::At(size_t index) {
-  return *controls_[index];
+  return controls_[index]->proxy;
 }
 
 bool QtSite::IsBuilt(size_t index) const {
-  return controls_[index]->painted() || controls_[index]->built_ != nullptr;
+  return controls_[index]->painted || controls_[index]->built;
 }
 
 QWidget* QtSite::WidgetAt(size_t index) const {
-  if (controls_[index]->painted()) return statics_;
+  if (controls_[index]->painted) return statics_;
   // Asking for a widget builds it; the window's state is otherwise what it was.
   return const_cast<QtSite*>(this)->Built(index).widget();
 }
 
 WidgetControl& QtSite::Built(size_t index) {
-  if (!controls_[index]->built_) {
-    const int run = run_of_[index];
-    if (run < 0) {
+  if (!controls_[index]->built) {
+    const int group = group_of_[index];
+    if (group < 0) {
       BuildOne(index);
     } else {
       // A radio group is built whole, so that its exclusive group holds every button.
-      for (size_t member : runs_[static_cast<size_t>(run)].buttons) BuildOne(member);
+      for (size_t member : groups_[static_cast<size_t>(group)].buttons) BuildOne(member);
     }
   }
-  return *controls_[index]->built_;
+  return *controls_[index]->built;
 }
 
 void QtSite::BuildOne(size_t index) {
-  Slot& slot = *controls_[index];
-  if (slot.built_) return;
+  Entry& entry = *controls_[index];
+  if (entry.built) return;
+  const StandIn& kept = *entry.stand_in;
   std::unique_ptr<WidgetControl> control =
-      BuildControl(*template_, index, slot.text_, window_.get(), base_, *this);
-  const int run = run_of_[index];
-  if (run >= 0) {
-    QButtonGroup*& group = groups_[static_cast<size_t>(run)];
-    if (!group) {
-      group = new QButtonGroup(window_.get());
-      group->setExclusive(true);
+      BuildControl(*template_, index, kept.text_, window_.get(), base_, *this);
+  const int group = group_of_[index];
+  if (group >= 0) {
+    QButtonGroup*& buttons = button_groups_[static_cast<size_t>(group)];
+    if (!buttons) {
+      buttons = new QButtonGroup(window_.get());
+      buttons->setExclusive(true);
     }
-    JoinGroup(*control, group);
+    JoinGroup(*control, buttons);
   }
-  if (slot.checked_) control->SetChecked(true);
-  if (!slot.enabled_) control->SetEnabled(false);
+  if (kept.checked_) control->SetChecked(true);
+  if (!kept.enabled_) control->SetEnabled(false);
   QWidget* widget = control->widget();
-  if (!slot.visible_)
+  if (!kept.visible_)
     widget->hide();
   else if (window_->isVisible())
     widget->show();
-  slot.built_ = std::move(control);
+  entry.built = std::move(control);
+  entry.proxy.Aim(*entry.built);
   PlaceInStack(index);
   PlaceInTabOrder(index);
 }
@@ -243,15 +282,15 @@ void QtSite::BuildShown() {
   const QFont app_font = QApplication::font();
   QApplication::setFont(font_);
   for (size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i]->visible_ && !controls_[i]->painted()) Built(i);
+    if (controls_[i]->stand_in && controls_[i]->stand_in->visible_) Built(i);
   QApplication::setFont(app_font);
 }
 
 void QtSite::PlaceInStack(size_t index) {
   // A new widget lies over its siblings; it goes under the next one in template order.
   for (size_t next = index + 1; next < controls_.size(); ++next) {
-    if (controls_[next]->built_) {
-      controls_[index]->built_->widget()->stackUnder(controls_[next]->built_->widget());
+    if (controls_[next]->built) {
+      controls_[index]->built->widget()->stackUnder(controls_[next]->built->widget());
       return;
     }
   }
@@ -260,10 +299,10 @@ void QtSite::PlaceInStack(size_t index) {
 void QtSite::PlaceInTabOrder(size_t index) {
   const auto at = std::lower_bound(tab_stops_.begin(), tab_stops_.end(), index);
   if (at == tab_stops_.end() || *at != index) return;
-  QWidget* widget = controls_[index]->built_->widget();
+  QWidget* widget = controls_[index]->built->widget();
   for (auto before = at; before != tab_stops_.begin();) {
     --before;
-    if (const auto& built = controls_[*before]->built_) {
+    if (const auto& built = controls_[*before]->built) {
       QWidget::setTabOrder(built->widget(), widget);
       return;
     }
@@ -271,7 +310,7 @@ void QtSite::PlaceInTabOrder(size_t index) {
   // The first tab stop built so far: the built ones after it follow it again, in order.
   QWidget* previous = widget;
   for (auto after = at + 1; after != tab_stops_.end(); ++after) {
-    if (const auto& built = controls_[*after]->built_) {
+    if (const auto& built = controls_[*after]->built) {
       QWidget::setTabOrder(previous, built->widget());
       previous = built->widget();
     }
@@ -279,10 +318,10 @@ void QtSite::PlaceInTabOrder(size_t index) {
 }
 
 void QtSite::ClearOthersInGroup(size_t index) {
-  const int run = run_of_[index];
-  if (run < 0) return;
-  for (size_t member : runs_[static_cast<size_t>(run)].buttons)
-    if (member != index) controls_[member]->SetChecked(false);
+  const int group = group_of_[index];
+  if (group < 0) return;
+  for (size_t member : groups_[static_cast<size_t>(group)].buttons)
+    if (member != index) controls_[member]->proxy.SetChecked(false);
 }
 
 QWidget* QtSite::Widget(int id) const {
@@ -305,8 +344,7 @@ QIcon QtSite::window_icon() const {
 }
 
 void QtSite::Report(Event event, int id) {
-  if (ended_) return;
-  dialog_->Dispatch(event, id);
+  end_.Deliver(event, id);
 }
 
 int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
@@ -321,16 +359,15 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
 }
 
 int QtSite::RunModal() {
-  if (ended_) return end_code_;  // ended while it was being set up: never shown
+  if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
   running_ = true;
   const int result = window_->exec();
   running_ = false;
-  return ended_ ? end_code_ : result;
+  return end_.Result(result);
 }
 
 void QtSite::EndModal(int code) {
-  ended_ = true;
-  end_code_ = code;
+  end_.End(code);
   window_->done(code);
 }
 
@@ -374,7 +411,7 @@ void QtSite::DrawIcon(int x, int y, HICON icon) {
 
 void QtSite::Paint(QWidget* surface) {
   paint_surface_ = surface;
-  dialog_->Dispatch(Event::Paint, 0);
+  end_.Deliver(Event::Paint, 0);
   painter_.reset();
   paint_surface_ = nullptr;
 }
@@ -383,12 +420,12 @@ bool QtSite::MoveFocus(bool next) {
   const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
   if (count == 0) return false;
   const auto found = std::find_if(tab_stops_.begin(), tab_stops_.end(), [this](size_t index) {
-    return controls_[index]->built_ && controls_[index]->built_->widget() == window_->focusWidget();
+    return controls_[index]->built && controls_[index]->built->widget() == window_->focusWidget();
   });
   std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
   for (std::ptrdiff_t step = 0; step < count; ++step) {
     at = ((next ? at + 1 : at - 1) + count) % count;
-    const auto& built = controls_[tab_stops_[static_cast<size_t>(at)]]->built_;
+    const auto& built = controls_[tab_stops_[static_cast<size_t>(at)]]->built;
     QWidget* candidate = built ? built->widget() : nullptr;  // not built: not shown
     if (candidate && candidate->isVisible() && candidate->isEnabled()) {
       candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -402,7 +439,7 @@ void QtSite::MinimizedChanged() {
   if (IsIconic()) {
     // Made the first time the window is minimised; most runs never need it.
     if (!icon_layer_) {
-      if (ended_) return;
+      if (end_.ended()) return;
       icon_layer_ = new IconLayer(*this, window_.get());
       icon_layer_->setGeometry(window_->rect());
     }

@@ -5,6 +5,18 @@
 // typing into an edit as Event::Changed, Esc and the window's close button as the cancel
 // command (Event::Command, IDCANCEL), F1 as the help command (Event::Command, ID_HELP), and
 // painting as Event::Paint.
+//
+// What it implements of the contract (control.h): every rule. Changes are heard from the
+// widgets' state (textChanged) and from clicks, and assistive actions on check boxes and radio
+// buttons run a click (button_access.h), so every path reports once; exclusive button groups
+// clear radio siblings, and stand-ins do the same; the paste rule is the line edits'
+// validator; the end rules are ModalEnd's.
+// Where it knowingly differs from a real platform:
+// - Widgets are built when first shown or asked for; until then a stand-in keeps the state.
+// - Frames and captions are painted by one layer (statics_layer.h), not widgets of their own.
+// - A multi-line edit gives a non-breaking space back as a blank, as QTextDocument does; a
+//   stand-in keeps the text as the widget would give it back.
+// - Push buttons keep Qt's own accessible Press, which clicks a moment later.
 #pragma once
 
 #include <QDialog>
@@ -14,6 +26,7 @@
 #include <vector>
 
 #include "toolkit/cdialog.h"
+#include "toolkit/modal_end.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/qt_controls.h"
 #include "toolkit/radio_groups.h"
@@ -52,7 +65,9 @@ class DialogWindow : public QDialog {
 // the dialog sets, so a column hidden at start costs no widgets. Once built, a widget stands
 // where it would have stood had every widget been built at once: its geometry, its place in
 // the Tab order and in the stacking order are those of its template row. Frames and captions
-// get no widgets: one StaticsLayer under all the controls paints them.
+// get no widgets: one StaticsLayer under all the controls paints them. The dialog holds one
+// proxy per control, which passes each call to the control's painted item, its stand-in or
+// its widget's control, whichever realises it now.
 class QtSite : public DialogSite, public ControlHost {
  public:
   QtSite(const DialogTemplate& tmpl, CDialog& dialog);
@@ -99,7 +114,10 @@ class QtSite : public DialogSite, public ControlHost {
  private:
   friend class DialogWindow;
   class IconLayer;
-  class Slot;
+  class PaintedControl;
+  class StandIn;
+  class ControlProxy;
+  struct Entry;
   // The control at `index` with its widget built, and the rest of its radio group with it.
   WidgetControl& Built(size_t index);
   void BuildOne(size_t index);
@@ -122,20 +140,19 @@ class QtSite : public DialogSite, public ControlHost {
   QFont font_;
   BaseUnits base_;
   std::unique_ptr<DialogWindow> window_;
-  std::vector<std::unique_ptr<Slot>> controls_;
-  std::vector<RadioGroup> runs_;       // the radio groups of the template
-  std::vector<int> run_of_;            // per control: its index in runs_, or -1
-  std::vector<QButtonGroup*> groups_;  // per run, once built; owned by the window
-  std::vector<size_t> tab_stops_;      // the indices of the tab stops, in template order
-  StaticsLayer* statics_ = nullptr;    // paints the frames and captions; owned by the window
-  QWidget* icon_layer_ = nullptr;      // covers the controls while minimised
+  std::vector<std::unique_ptr<Entry>> controls_;  // one per template row
+  std::vector<RadioGroup> groups_;                // the radio groups of the template
+  std::vector<int> group_of_;                     // per control: its index in groups_, or -1
+  std::vector<QButtonGroup*> button_groups_;      // per group, once built; owned by the window
+  std::vector<size_t> tab_stops_;                 // the indices of the tab stops, in template order
+  StaticsLayer* statics_ = nullptr;  // paints the frames and captions; owned by the window
+  QWidget* icon_layer_ = nullptr;    // covers the controls while minimised
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
   QWidget* paint_surface_ = nullptr;
   std::unique_ptr<QPainter> painter_;
   bool running_ = false;
-  bool ended_ = false;
-  int end_code_ = 0;
+  ModalEnd end_;  // the end rules; constructed after the fields above
 };
 
 // Dialogs as Qt windows. Needs a QApplication; without one no window can be made and

@@ -6,8 +6,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyle>
+#include <utility>
 
-#include "toolkit/qt/classic_paint.h"
+#include "toolkit/qt/classic_frame.h"
 #include "toolkit/qt/qt_text.h"
 
 namespace tk::qt {
@@ -138,21 +139,43 @@ void StaticsLayer::SetEnabled(size_t i, bool enabled) {
   if (items_[i].enabled == enabled) return;
   items_[i].enabled = enabled;
   update(items_[i].rect);
-  if (!QAccessible::isActive()) return;
+  if (!Heard()) return;
   QAccessible::State changed;
   changed.disabled = true;
   QAccessibleStateChangeEvent event(AccessibleChild(i), changed);
+  Tell(event);
+}
+
+namespace {
+
+StaticsLayer::Listener g_listener = nullptr;
+
+}  // namespace
+
+StaticsLayer::Listener StaticsLayer::SetListener(Listener listener) {
+  return std::exchange(g_listener, listener);
+}
+
+bool StaticsLayer::Heard() {
+  return g_listener || QAccessible::isActive();
+}
+
+void StaticsLayer::Tell(QAccessibleEvent& event) {
+  if (g_listener) g_listener(event);
   QAccessible::updateAccessibility(&event);
 }
 
 void StaticsLayer::Announce(size_t i, int event) const {
-  if (!QAccessible::isActive()) return;
+  if (!Heard()) return;
   QAccessibleEvent announced(AccessibleChild(i), static_cast<QAccessible::Event>(event));
-  QAccessible::updateAccessibility(&announced);
+  Tell(announced);
 }
 
 QString StaticsLayer::Name(size_t i) const {
-  return AccessibleNameOf(*items_[i].tmpl, items_[i].index);
+  const Item& item = items_[i];
+  // A caption the program has set since reads as it now stands.
+  if (item.text != ToQString(Row(i).caption)) return WithoutMnemonic(ToCString(item.text));
+  return AccessibleNameOf(*item.tmpl, item.index);
 }
 
 QAccessibleInterface* StaticsLayer::AccessibleChild(size_t i) const {

@@ -11,6 +11,7 @@
 
 #include "toolkit/template.h"
 
+class QAccessibleEvent;
 class QAccessibleInterface;
 
 namespace tk::qt {
@@ -45,8 +46,14 @@ class StaticsLayer : public QWidget {
   QRect Rect(size_t i) const { return items_[i].rect; }
   // The template row of item `i`.
   const ControlTemplate& Row(size_t i) const { return items_[i].tmpl->controls[items_[i].index]; }
-  // The name assistive tools read for item `i`: AccessibleNameOf its row.
+  // The name assistive tools read for item `i`: AccessibleNameOf its row, or the text the
+  // program has set since, without mnemonic marks.
   QString Name(size_t i) const;
+
+  // A listener in the program's own process that hears every announcement, bridge or not
+  // (Qt hands none to its own update handler while no bridge is up); returns the one before.
+  using Listener = void (*)(const QAccessibleEvent& event);
+  static Listener SetListener(Listener listener);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -62,6 +69,11 @@ class StaticsLayer : public QWidget {
     bool enabled = true;
   };
   void PaintItem(QPainter& painter, const Item& item) const;
+  // Whether changes are announced: while an assistive tool's bridge is up or a listener is
+  // set; otherwise no item's interface is made for nobody.
+  static bool Heard();
+  // Hands `event` to the listener, if any, and to the bridge.
+  static void Tell(QAccessibleEvent& event);
   // Tells a listening assistive tool that item `i` was shown, hidden or renamed.
   void Announce(size_t i, int event) const;
   // The accessible child for item `i`, made the first time it is asked for.

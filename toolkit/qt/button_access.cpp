@@ -1,0 +1,62 @@
+#include "toolkit/qt/button_access.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QButtonGroup>
+
+namespace tk::qt {
+namespace {
+
+class ChoiceInterface : public QAccessibleWidget {
+ public:
+  ChoiceInterface(QAbstractButton* button, bool radio)
+      : QAccessibleWidget(button, radio ? QAccessible::RadioButton : QAccessible::CheckBox) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    return state;
+  }
+  QString text(QAccessible::Text t) const override {
+    QString own = QAccessibleWidget::text(t);
+    if (!own.isEmpty()) return own;
+    if (t == QAccessible::Name) return button()->text();
+    if (t == QAccessible::Description) return PlaceInGroup();
+    return own;
+  }
+
+  QStringList actionNames() const override {
+    if (!button()->isEnabled()) return QAccessibleWidget::actionNames();
+    return QStringList{toggleAction(), pressAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action != toggleAction() && action != pressAction())
+      return QAccessibleWidget::doAction(action);
+    // A click, as the mouse gives it: a radio button becomes the checked one of its group, a
+    // check box turns over, and the control reports its click.
+    if (button()->isEnabled() && button()->isVisible()) button()->click();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+  // "3 of 12" for the third button of a group of twelve; "" outside a group.
+  QString PlaceInGroup() const {
+    QButtonGroup* group = button()->group();
+    if (!group) return {};
+    const QList<QAbstractButton*> buttons = group->buttons();
+    return QStringLiteral("%1 of %2").arg(buttons.indexOf(button()) + 1).arg(buttons.size());
+  }
+};
+
+}  // namespace
+
+void MakeAccessibleChoice(QAbstractButton* button, bool radio) {
+  // Registered as the button's interface at once: Qt's own for the button's class would
+  // answer first otherwise. Qt deletes it with the button.
+  QAccessible::registerAccessibleInterface(new ChoiceInterface(button, radio));
+}
+
+}  // namespace tk::qt
