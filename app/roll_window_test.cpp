@@ -1,5 +1,6 @@
-// The panel's template built as a Qt window, driven with real input events: what only the Qt
-// realisation can get wrong (widget kinds, geometry, focus, signals, modal boxes, painting).
+// The panel's template built as a Qt window, driven with real input events: how the program's
+// own window comes out on the Qt realisation (widget kinds, geometry, captions, exchange,
+// signals, palettes, message boxes). The realisation's own tests are in toolkit/qt.
 #include "toolkit/qt/qt_site.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,7 @@ namespace tk::qt {
 namespace {
 
 using namespace res;
-using testing::Activate;
 using testing::BoxWatcher;
-using testing::RunWith;
 
 constexpr const char* kDefaultParams = "roll 1  6-sided dice \r\r\n     +0/die      +0/roll ";
 
@@ -59,8 +58,7 @@ void PrintTo(const Seen& s, std::ostream* os) {
 }
 
 // A dialog over the panel's template that records every event reaching its routing table and
-// exchanges a few fields like the panel does; events then take the base's own way (Exit, Esc
-// and close end the dialog through the cancel command).
+// exchanges a few fields like the panel does; events then take the base's own way.
 class RecordingDialog : public CDialog {
  public:
   RecordingDialog() : CDialog(kRollDialog, nullptr) {}
@@ -73,9 +71,7 @@ class RecordingDialog : public CDialog {
   int size = 3;
   int die_sign = 0;
   int size_col = 1;
-  bool exchange = true;      // false: the controls stay as the template made them
-  bool allow_cancel = true;  // false: the cancel command leaves the window open
-  int end_in_init = -1;      // >= 0: OnInitDialog ends the dialog with this code
+  bool exchange = true;  // false: the controls stay as the template made them
   std::function<void(Event, int)> on_event;
 
   using CDialog::UpdateData;
@@ -90,11 +86,6 @@ class RecordingDialog : public CDialog {
     DDX_Radio(pDX, IDC_DIE_PLUS, die_sign);
     DDX_Check(pDX, IDC_SIZE_COL_ON, size_col);
   }
-  BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    if (end_in_init >= 0) EndDialog(end_in_init);
-    return TRUE;
-  }
   bool OnEvent(Event event, int id, HICON*) override {
     if (event == Event::Paint)
       ++paints;
@@ -102,9 +93,6 @@ class RecordingDialog : public CDialog {
       seen.push_back({event, id});
     if (on_event) on_event(event, id);
     return false;
-  }
-  void OnCancel() override {
-    if (allow_cancel) CDialog::OnCancel();
   }
 };
 
@@ -355,41 +343,6 @@ TEST_F(QtWindow, FixedSizeMinimisableWindowWithTheTemplateCaption) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint);
-}
-
-TEST_F(QtWindow, TabVisitsEveryTabStopInTemplateOrderAndWraps) {
-  dialog_.exchange = false;
-  OpenActive();
-  std::vector<QWidget*> expected;
-  for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
-    const ControlTemplate& row = kRollDialog.controls[i];
-    if ((row.style & kTabStop) && row.kind != ControlKind::GroupBox)
-      expected.push_back(site_->WidgetAt(i));
-  }
-  // Every value and sign button, edit, check box and push button.
-  ASSERT_EQ(expected.size(), 63u);
-  expected.front()->setFocus(Qt::TabFocusReason);
-  std::vector<QWidget*> visited{QApplication::focusWidget()};
-  for (size_t k = 1; k <= expected.size(); ++k) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited.push_back(QApplication::focusWidget());
-  }
-  std::vector<QWidget*> wrapped = expected;
-  wrapped.push_back(expected.front());
-  EXPECT_EQ(visited, wrapped);
-
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), expected.back());
-
-  // Hidden and disabled controls are passed over: from the last size button Tab goes on to
-  // the per-die column's "1" when the "0" button is disabled and the frame's caption beyond.
-  ControlOf(IDC_DIE_ADD_FIRST).SetEnabled(false);
-  ControlOf(IDC_DIE_ADD_FIRST + 2).SetVisible(false);
-  As<QWidget>(IDC_SIZE_LAST)->setFocus(Qt::TabFocusReason);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_DIE_ADD_FIRST + 1));
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), As<QWidget>(IDC_DIE_ADD_FIRST + 3));
 }
 
 // --- exchange between the window layer and the widgets ---
@@ -774,98 +727,6 @@ TEST_F(QtWindow, MessageBoxIsModalOwnedByTheDialogWithOneOkAndNoIcon) {
 }
 
 // --- modal runs and how they end ---
-
-class ModalRun : public ::testing::Test {
- protected:
-  void SetUp() override { SetCurrentPlatform(&platform_); }
-  void TearDown() override { SetCurrentPlatform(nullptr); }
-
-  // Runs `dialog` modally while `script` works its window.
-  int Run(RecordingDialog& dialog, std::function<void(QtSite&)> script) {
-    return RunWith(dialog, std::move(script), [&dialog] { return dialog.DoModal(); });
-  }
-
-  QtPlatform platform_;
-};
-
-TEST_F(ModalRun, ExitEscAndTheCloseButtonAllEndThroughTheCancelCommand) {
-  struct Case {
-    const char* how;
-    std::function<void(QtSite&)> act;
-    Seen expected;
-  };
-  const Case cases[] = {
-      {"Exit",
-       [](QtSite& s) { QTest::mouseClick(s.Widget(IDCANCEL), Qt::LeftButton); },
-       {Event::Clicked, IDCANCEL}},
-      {"Alt+X",
-       [](QtSite& s) {
-         Activate(s);
-         QTest::keyClick(s.window(), Qt::Key_X, Qt::AltModifier);
-       },
-       {Event::Clicked, IDCANCEL}},
-      {"Esc",
-       [](QtSite& s) { QTest::keyClick(s.Widget(IDC_SIZE_FIRST), Qt::Key_Escape); },
-       {Event::Command, IDCANCEL}},
-      {"close button", [](QtSite& s) { s.window()->close(); }, {Event::Command, IDCANCEL}},
-  };
-  for (const Case& c : cases) {
-    RecordingDialog dialog;
-    EXPECT_EQ(Run(dialog, c.act), IDCANCEL) << c.how;
-    ASSERT_FALSE(dialog.seen.empty()) << c.how;
-    EXPECT_EQ(dialog.seen.back(), c.expected) << c.how;
-    EXPECT_EQ(dialog.site(), nullptr) << c.how;
-  }
-}
-
-TEST_F(ModalRun, EscAndCloseLeaveTheWindowOpenWhenTheCancelCommandDoes) {
-  RecordingDialog dialog;
-  dialog.allow_cancel = false;
-  bool open_after_esc = false;
-  bool open_after_close = false;
-  const int code = Run(dialog, [&](QtSite& s) {
-    QTest::keyClick(s.Widget(IDC_SIZE_FIRST), Qt::Key_Escape);
-    open_after_esc = s.window()->isVisible();
-    s.window()->close();
-    open_after_close = s.window()->isVisible();
-    dialog.EndDialog(7);
-  });
-  EXPECT_EQ(code, 7);
-  EXPECT_TRUE(open_after_esc);
-  EXPECT_TRUE(open_after_close);
-  const std::vector<Seen> expected = {{Event::Command, IDCANCEL}, {Event::Command, IDCANCEL}};
-  EXPECT_EQ(dialog.seen, expected);
-}
-
-TEST_F(ModalRun, F1AsksForHelpAndLeavesTheWindowOpen) {
-  RecordingDialog dialog;
-  bool open = false;
-  const int code = Run(dialog, [&](QtSite& s) {
-    Activate(s);
-    QTest::keyClick(s.Widget(IDC_SIZE_FIRST), Qt::Key_F1);
-    open = s.window()->isVisible();
-    QTest::keyClick(s.Widget(IDC_SIZE_FIRST), Qt::Key_Escape);
-  });
-  EXPECT_EQ(code, IDCANCEL);
-  EXPECT_TRUE(open);
-  const std::vector<Seen> expected = {{Event::Command, ID_HELP}, {Event::Command, IDCANCEL}};
-  EXPECT_EQ(dialog.seen, expected);
-}
-
-TEST_F(ModalRun, ADialogEndedWhileItStartsIsNeverShown) {
-  RecordingDialog dialog;
-  dialog.end_in_init = 5;
-  bool script_ran = false;
-  EXPECT_EQ(Run(dialog, [&](QtSite&) { script_ran = true; }), 5);
-  EXPECT_FALSE(script_ran);
-  EXPECT_EQ(dialog.paints, 0);
-}
-
-TEST_F(ModalRun, WithoutAPlatformTheDialogCannotBeCreated) {
-  SetCurrentPlatform(nullptr);
-  RecordingDialog dialog;
-  EXPECT_EQ(dialog.DoModal(), -1);
-}
 
 TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
   const DialogTemplate& tmpl = res::kRollDialog;

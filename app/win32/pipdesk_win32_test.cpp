@@ -166,7 +166,7 @@ TEST(PipdeskProcess, OpensCentredAndF1SaysAMissingGuideIsMissing) {
   ASSERT_NE(box, nullptr);
   const std::string exe = tk::win32::WindowsPath(PIPDESK_EXE);
   EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)),
-            "The guide cannot be found: " + exe.substr(0, exe.find_last_of('\\')) + "/dice.txt");
+            "The guide cannot be found: " + exe.substr(0, exe.find_last_of('\\')) + "\\dice.txt");
   EXPECT_EQ(TextOf(box), "Oh Oh");
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(Answers(window));

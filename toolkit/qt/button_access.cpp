@@ -51,12 +51,26 @@ class ChoiceInterface : public QAccessibleWidget {
   }
 };
 
+// The interface for `object`, asked for under `key`, its class or a base's name: a check box
+// or a radio button of any look; nullptr for the rest, which Qt's own interfaces serve.
+QAccessibleInterface* ChoiceInterfaceFor(const QString& key, QObject* object) {
+  if (key == QLatin1String("tk::qt::ClassicCheckBox"))
+    return new ChoiceInterface(static_cast<QAbstractButton*>(object), false);
+  if (key == QLatin1String("tk::qt::PlainRadioButton"))
+    return new ChoiceInterface(static_cast<QAbstractButton*>(object), true);
+  if (key == QLatin1String("tk::qt::FramedButton") ||
+      key == QLatin1String("tk::qt::ClassicButton")) {
+    auto* button = static_cast<QAbstractButton*>(object);
+    if (button->isCheckable()) return new ChoiceInterface(button, true);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-void MakeAccessibleChoice(QAbstractButton* button, bool radio) {
-  // Registered as the button's interface at once: Qt's own for the button's class would
-  // answer first otherwise. Qt deletes it with the button.
-  QAccessible::registerAccessibleInterface(new ChoiceInterface(button, radio));
+void OfferChoiceAccess() {
+  static const bool kFactoryInstalled = (QAccessible::installFactory(ChoiceInterfaceFor), true);
+  (void)kFactoryInstalled;
 }
 
 }  // namespace tk::qt

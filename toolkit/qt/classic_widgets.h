@@ -18,8 +18,9 @@ namespace tk::qt {
 // glance, in a dark or high-contrast palette too. Only the drawing is its own: size, focus,
 // keys and clicks are the push button's.
 class ClassicButton : public QPushButton {
- public:
-  using QPushButton::QPushButton;
+  Q_OBJECT  // a class name of its own, by which assistive tools' interfaces are chosen
+
+      public : using QPushButton::QPushButton;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,6 +35,8 @@ class ClassicButton : public QPushButton {
 // its face. A raised one copies its border and face from a picture drawn once per size and
 // palette: a column of value buttons shares one.
 class FramedButton : public ClassicButton {
+  Q_OBJECT
+
  public:
   using ClassicButton::ClassicButton;
   // Pixels of border on each side: two for each edge.
@@ -46,6 +49,8 @@ class FramedButton : public ClassicButton {
 // A check box whose square is the classic sunken one with a check mark (DrawCheckSquare);
 // its caption, focus and spacing are the style's.
 class ClassicCheckBox : public QCheckBox {
+  Q_OBJECT
+
  public:
   using QCheckBox::QCheckBox;
 

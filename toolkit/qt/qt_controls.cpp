@@ -174,9 +174,8 @@ std::unique_ptr<WidgetControl> BuildRadioButton(const ControlTemplate& row, cons
     push->setAutoDefault(false);
     button = push;
   } else {
-    button = new QRadioButton(caption, parent);
+    button = new PlainRadioButton(caption, parent);
   }
-  MakeAccessibleChoice(button, true);
   ReportClicks(button, row.id, host);
   return std::make_unique<ButtonControl>(row, button, host);
 }
@@ -190,7 +189,6 @@ std::unique_ptr<WidgetControl> BuildCheckBox(const ControlTemplate& row, const Q
     box->setLayoutDirection(Qt::RightToLeft);
     box->setStyle(NarrowCheckStyle(parent));
   }
-  MakeAccessibleChoice(box, false);
   ReportClicks(box, row.id, host);
   return std::make_unique<ButtonControl>(row, box, host);
 }
@@ -279,6 +277,7 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
                                             const CString& text, QWidget* parent, BaseUnits base,
                                             ControlHost& host) {
   const ControlTemplate& row = tmpl.controls[index];
+  OfferChoiceAccess();
   std::unique_ptr<WidgetControl> control;
   switch (row.kind) {
     case ControlKind::GroupBox:

@@ -1,5 +1,5 @@
 // The Qt site on a small template of its own: widgets built late standing, tabbing and
-// stacking as if built at once, and the minimised window's picture.
+// stacking as if built at once, the minimised window's picture, and how a modal run ends.
 #include "toolkit/qt/qt_site.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,12 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <vector>
 
 #include "toolkit/icon.h"
+#include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/sample_template.h"
 #include "toolkit/qt/statics_layer.h"
 
@@ -132,6 +135,38 @@ TEST_F(SampleWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
   EXPECT_EQ(QApplication::focusWidget(), tab_stops.front()) << "Tab wraps";
 }
 
+// Tab and Shift+Tab go round every tab stop in template order, each radio button too, and pass
+// over what is hidden or disabled.
+TEST_F(SampleWindow, TabGoesRoundTheTabStopsAndPassesOverHiddenAndDisabledOnes) {
+  Show();
+  site_->window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(site_->window()));
+  std::vector<QWidget*> expected;
+  for (size_t i = 0; i < kSampleDialog.controls.size(); ++i)
+    if (kSampleDialog.controls[i].style & kTabStop) expected.push_back(site_->WidgetAt(i));
+  ASSERT_EQ(expected.size(), 10u);  // three values, two signs, a check, an edit, a box, two pushes
+  expected.front()->setFocus(Qt::TabFocusReason);
+  std::vector<QWidget*> visited{QApplication::focusWidget()};
+  for (size_t k = 1; k <= expected.size(); ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  std::vector<QWidget*> wrapped = expected;
+  wrapped.push_back(expected.front());
+  EXPECT_EQ(visited, wrapped);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), expected.back());
+
+  // From the first value Tab passes over the disabled second and the hidden third, and back.
+  ControlOf(kValueFirst + 1).SetEnabled(false);
+  ControlOf(kValueLast).SetVisible(false);
+  site_->Widget(kValueFirst)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kPlus));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kValueFirst));
+}
+
 // A 32 x 32 red square and a 16 x 16 green one.
 const std::vector<uint32_t> kRed(32 * 32, 0xFFFF0000u);
 const std::vector<uint32_t> kGreen(16 * 16, 0xFF00FF00u);
@@ -164,6 +199,139 @@ TEST_F(SampleWindow, WindowIconAndTheCentredIconWhileMinimised) {
   site_->window()->setWindowState(Qt::WindowNoState);
   EXPECT_FALSE(site_->IsIconic());
   EXPECT_NE(site_->window()->grab().toImage().pixel(middle), 0xFFFF0000u);
+}
+
+// --- modal running: how the window ends ---
+
+// Notes every event but paints, may refuse the cancel command, and may end while it starts.
+class ModalDialog : public CDialog {
+ public:
+  ModalDialog() : CDialog(kSampleDialog, nullptr) {}
+  struct Seen {
+    Event event;
+    int id;
+    friend bool operator==(const Seen&, const Seen&) = default;
+  };
+  std::vector<Seen> seen;
+  int paints = 0;
+  bool allow_cancel = true;  // false: the cancel command leaves the window open
+  int end_in_init = -1;      // >= 0: OnInitDialog ends the dialog with this code
+
+ protected:
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    if (end_in_init >= 0) EndDialog(end_in_init);
+    return TRUE;
+  }
+  bool OnEvent(Event event, int id, HICON*) override {
+    if (event == Event::Paint)
+      ++paints;
+    else
+      seen.push_back({event, id});
+    return false;
+  }
+  void OnCancel() override {
+    if (allow_cancel) CDialog::OnCancel();
+  }
+};
+
+void PrintTo(const ModalDialog::Seen& s, std::ostream* os) {
+  *os << "{event " << static_cast<int>(s.event) << ", id " << s.id << "}";
+}
+
+class ModalRun : public ::testing::Test {
+ protected:
+  void SetUp() override { SetCurrentPlatform(&platform_); }
+  void TearDown() override { SetCurrentPlatform(nullptr); }
+
+  // Runs `dialog` modally while `script` works its window.
+  int Run(ModalDialog& dialog, std::function<void(QtSite&)> script) {
+    return RunWith(dialog, std::move(script), [&dialog] { return dialog.DoModal(); });
+  }
+
+  QtPlatform platform_;
+};
+
+TEST_F(ModalRun, ExitEscAndTheCloseButtonAllEndThroughTheCancelCommand) {
+  using Seen = ModalDialog::Seen;
+  struct Case {
+    const char* how;
+    std::function<void(QtSite&)> act;
+    Seen expected;
+  };
+  const Case cases[] = {
+      {"Exit",
+       [](QtSite& s) { QTest::mouseClick(s.Widget(IDCANCEL), Qt::LeftButton); },
+       {Event::Clicked, IDCANCEL}},
+      {"Alt+X",
+       [](QtSite& s) {
+         Activate(s);
+         QTest::keyClick(s.window(), Qt::Key_X, Qt::AltModifier);
+       },
+       {Event::Clicked, IDCANCEL}},
+      {"Esc",
+       [](QtSite& s) { QTest::keyClick(s.Widget(kPlus), Qt::Key_Escape); },
+       {Event::Command, IDCANCEL}},
+      {"close button", [](QtSite& s) { s.window()->close(); }, {Event::Command, IDCANCEL}},
+  };
+  for (const Case& c : cases) {
+    ModalDialog dialog;
+    EXPECT_EQ(Run(dialog, c.act), IDCANCEL) << c.how;
+    ASSERT_FALSE(dialog.seen.empty()) << c.how;
+    EXPECT_EQ(dialog.seen.back(), c.expected) << c.how;
+    EXPECT_EQ(dialog.site(), nullptr) << c.how;
+  }
+}
+
+TEST_F(ModalRun, EscAndCloseLeaveTheWindowOpenWhenTheCancelCommandDoes) {
+  using Seen = ModalDialog::Seen;
+  ModalDialog dialog;
+  dialog.allow_cancel = false;
+  bool open_after_esc = false;
+  bool open_after_close = false;
+  const int code = Run(dialog, [&](QtSite& s) {
+    QTest::keyClick(s.Widget(kPlus), Qt::Key_Escape);
+    open_after_esc = s.window()->isVisible();
+    s.window()->close();
+    open_after_close = s.window()->isVisible();
+    dialog.EndDialog(7);
+  });
+  EXPECT_EQ(code, 7);
+  EXPECT_TRUE(open_after_esc);
+  EXPECT_TRUE(open_after_close);
+  const std::vector<Seen> expected = {{Event::Command, IDCANCEL}, {Event::Command, IDCANCEL}};
+  EXPECT_EQ(dialog.seen, expected);
+}
+
+TEST_F(ModalRun, F1AsksForHelpAndLeavesTheWindowOpen) {
+  using Seen = ModalDialog::Seen;
+  ModalDialog dialog;
+  bool open = false;
+  const int code = Run(dialog, [&](QtSite& s) {
+    Activate(s);
+    QTest::keyClick(s.Widget(kPlus), Qt::Key_F1);
+    open = s.window()->isVisible();
+    QTest::keyClick(s.Widget(kPlus), Qt::Key_Escape);
+  });
+  EXPECT_EQ(code, IDCANCEL);
+  EXPECT_TRUE(open);
+  const std::vector<Seen> expected = {{Event::Command, ID_HELP}, {Event::Command, IDCANCEL}};
+  EXPECT_EQ(dialog.seen, expected);
+}
+
+TEST_F(ModalRun, ADialogEndedWhileItStartsIsNeverShown) {
+  ModalDialog dialog;
+  dialog.end_in_init = 5;
+  bool script_ran = false;
+  EXPECT_EQ(Run(dialog, [&](QtSite&) { script_ran = true; }), 5);
+  EXPECT_FALSE(script_ran);
+  EXPECT_EQ(dialog.paints, 0);
+}
+
+TEST_F(ModalRun, WithoutAPlatformTheDialogCannotBeCreated) {
+  SetCurrentPlatform(nullptr);
+  ModalDialog dialog;
+  EXPECT_EQ(dialog.DoModal(), -1);
 }
 
 }  // namespace

@@ -2,10 +2,19 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
 namespace tk::win32 {
 namespace {
+
+// `text` (UTF-8) as the system's wide text.
+std::wstring Wide(const std::string& text) {
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(
+      static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
 
 struct Search {
   DWORD id;
@@ -27,27 +36,9 @@ BOOL CALLBACK Visit(HWND window, LPARAM lparam) {
 
 }  // namespace
 
-bool StartProcess(const std::string& program, const std::string& command_line, bool inherit_handles,
-                  unsigned long flags, void* startup, void* info) {
-  std::vector<char> command(command_line.begin(), command_line.end());
-  command.push_back('\0');
-  STARTUPINFOA empty{};
-  empty.cb = sizeof empty;
-  auto* start = startup ? static_cast<STARTUPINFOA*>(startup) : &empty;
-  auto* process = static_cast<PROCESS_INFORMATION*>(info);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (CreateProcessA(program.c_str(), command.data(), nullptr, nullptr,
-                       inherit_handles ? TRUE : FALSE, flags, nullptr, nullptr, start, process))
-      return true;
-    if (GetLastError() != ERROR_INTERNAL_ERROR) return false;
-  }
-  return false;
-}
-
 bool StartProcess(const std::wstring& program, const std::wstring& command_line,
                   bool inherit_handles, unsigned long flags, void* startup, void* info) {
-  std::vector<wchar_t> command(command_line.begin(), command_line.end());
-  command.push_back(L'\0');
+  std::wstring command = command_line;  // the system may write into the command line
   STARTUPINFOW empty{};
   empty.cb = sizeof empty;
   auto* start = startup ? static_cast<STARTUPINFOW*>(startup) : &empty;
@@ -75,7 +66,7 @@ Started StartAndFindWindow(const std::string& program, const std::string& argume
   const std::string exe = WindowsPath(program);
   std::string line = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
   PROCESS_INFORMATION info{};
-  if (!StartProcess(exe, line, false, 0, nullptr, &info)) return started;
+  if (!StartProcess(Wide(exe), Wide(line), false, 0, nullptr, &info)) return started;
   CloseHandle(info.hThread);
   started.process = info.hProcess;
   started.id = info.dwProcessId;

@@ -15,15 +15,10 @@ struct Started {
 };
 
 // Starts `program` with `command_line` (the program's own name first, as the system passes
-// it), as CreateProcessA does with `inherit_handles`, `flags` and `startup` (a STARTUPINFOA;
+// it), as CreateProcessW does with `inherit_handles`, `flags` and `startup` (a STARTUPINFOW;
 // nullptr for an empty one), and fills `info` (a PROCESS_INFORMATION). A loaded Wine now and
 // then refuses a start with ERROR_INTERNAL_ERROR: such a start is tried again, up to three
 // times. False when the program did not start (GetLastError tells why).
-bool StartProcess(const std::string& program, const std::string& command_line, bool inherit_handles,
-                  unsigned long flags, void* startup, void* info);
-
-// The same with a wide program path and command line, as CreateProcessW takes them
-// (`startup` a STARTUPINFOW): characters beyond the code page reach the program as they are.
 bool StartProcess(const std::wstring& program, const std::wstring& command_line,
                   bool inherit_handles, unsigned long flags, void* startup, void* info);
 

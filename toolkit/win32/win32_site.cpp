@@ -74,8 +74,9 @@ std::string Narrow(const std::wstring& wide) {
   return text;
 }
 
-// The window property that leads from a control's window to its guard.
-constexpr char kGuardProperty[] = "pipdesk.Control.Guard";
+// A control's guard is kept in the window's user data, which the system's controls leave to
+// the program that made them (a window property would cost a trip to Wine's server on every
+// message).
 
 // Messages by which a person, or another program acting as one, clicks or types into a
 // control: a shown, enabled control takes them, a hidden or greyed one never does.
@@ -204,7 +205,7 @@ struct Win32Control::Guard {
 namespace {
 
 Win32Control::Guard* GuardOf(HWND window) {
-  return static_cast<Win32Control::Guard*>(GetPropA(window, kGuardProperty));
+  return reinterpret_cast<Win32Control::Guard*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white).
@@ -379,7 +380,7 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
   if (message == WM_NCDESTROY) {
     const WNDPROC own = guard->own;
     SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-    RemovePropA(window, kGuardProperty);
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
     return CallWindowProcA(own, window, message, wparam, lparam);
   }
   if (IsInput(message) && !Usable(window)) return 0;
@@ -432,7 +433,7 @@ Win32Control::Win32Control(const ControlTemplate& row, WindowHandle window)
     LimitNumberEdit(*guard_, w,
                     static_cast<size_t>(CallWindowProcA(guard_->own, w, EM_GETLIMITTEXT, 0, 0)));
   }
-  SetPropA(w, kGuardProperty, guard_.get());
+  SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(guard_.get()));
   SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardProcedure));
 }
 
@@ -440,7 +441,7 @@ Win32Control::~Win32Control() {
   HWND w = Hwnd(window_);
   if (IsWindow(w) && GuardOf(w) == guard_.get()) {
     SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(guard_->own));
-    RemovePropA(w, kGuardProperty);
+    SetWindowLongPtrA(w, GWLP_USERDATA, 0);
   }
 }
 
