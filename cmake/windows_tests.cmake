@@ -18,11 +18,10 @@ set(PIP_WINE_ENVIRONMENT "WINEPREFIX=${PIP_WINEPREFIX}" "WINEDEBUG=-all"
 # and its German run take it, one at a time).
 set(PIP_WINE_CONSOLE_LOCK wine_console)
 
-# The locks of the tests that need the Wine desktop's keyboard and foreground window to
-# themselves: the installer test types into the window in front through the X server, and the
-# window tests send keys, open menus and bring windows to the front; run together, each one's
-# keys land in the other's windows. They take the console lock too: a console test's console
-# comes to the front as well (the installer's keys then miss its message box).
+# The locks of the window tests, which need the Wine desktop's keyboard and foreground window
+# to themselves: they send keys, open menus and bring windows to the front, and run side by
+# side one test's keys land in the other's windows. They take the console lock too: a console
+# test's console comes to the front as well. (The installer test runs alone.)
 set(PIP_WINE_DESKTOP_LOCKS wine_desktop ${PIP_WINE_CONSOLE_LOCK})
 
 # pip_wine_test(TARGET): the whole GoogleTest binary as one test, since every start of a Windows

@@ -104,16 +104,17 @@ wine_home_snapshot() {
   done | LC_ALL=C sort
 }
 
-# Fails, naming them, when files that name our programs or this prefix came or changed in the
-# home since the snapshot `$1`. Other programs on the machine may write there meanwhile; only
-# what could be ours counts.
+# Fails, naming them, when files that name this prefix came or changed in the home since the
+# snapshot `$1`: the menu builder's desktop entries start their program with
+# env WINEPREFIX="..." (its icons and .menu files come with them). Other programs on the
+# machine, other builds' Wine among them, may write there meanwhile; only what names this
+# prefix is ours.
 wine_home_check() {
   local changed ours="" path
   changed=$(comm -13 <(printf '%s\n' "$1") <(wine_home_snapshot) | sed 's/ [0-9]* [0-9.]*$//')
   while IFS= read -r path; do
     [ -n "$path" ] || continue
-    if grep -qiE 'pipdesk|pipcast|pipdice' <<<"${path#"$HOME"}" ||
-      { [ -f "$path" ] && grep -qF "$WINEPREFIX" "$path" 2>/dev/null; }; then
+    if [ -f "$path" ] && grep -qF "$WINEPREFIX" "$path" 2>/dev/null; then
       ours+="  $path"$'\n'
     fi
   done <<<"$changed"

@@ -111,7 +111,6 @@ bool CaptureMessageBox(HWND window, const std::string& path) {
   const bool ok = Capture(box, path);
   SendMessageA(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
   Sleep(300);
-  Click(window, res::IDC_SIZE_MULT_ON);  // the multiplier off again
   return ok;
 }
 
@@ -173,7 +172,6 @@ int main(int argc, char** argv) {
   const std::string stem =
       tk::win32::WindowsPath(argv[2]) + "\\pipdesk_wine" + (argc == 4 ? argv[3] : "") + "_";
   bool ok = Capture(window, stem + "startup.bmp");
-  ok &= CaptureMessageBox(window, stem + "message.bmp");
   ok &= CaptureMinimised(window, tk::win32::WindowsPath(argv[1]), stem + "minimised.bmp");
   SetWindowPos(window, HWND_TOP, 8, 8, 0, 0, SWP_NOSIZE);
   Click(window, res::IDC_SIZE_FIRST + 8);   // 20-sided
@@ -183,6 +181,7 @@ int main(int argc, char** argv) {
   Click(window, res::IDC_ROLL);
   Sleep(500);
   ok &= Capture(window, stem + "rolled.bmp");
+  ok &= CaptureMessageBox(window, stem + "message.bmp");  // last: it leaves 250 in the edit
   PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
   tk::win32::WaitForExit(run, 10000);
   if (!ok) std::fprintf(stderr, "pipdesk_win32_shots: cannot make every picture\n");

@@ -61,9 +61,10 @@ close_pipdesk() {
 
 # The installer run as a person runs it on the X server: Install on the folder page, then KEY
 # on the message box that names the running program (Return: Retry, Escape: Cancel), after
-# the command BEFORE_KEY when one is given, and Return on the last page. Its status.
-interactive_install() {  # interactive_install KEY [BEFORE_KEY]
-  local key=$1 before=${2:-} setup_pid
+# the command BEFORE_KEY when one is given, and Return on the last page, whose title must end
+# in LAST_PAGE ("Completed", "Installation Aborted"). Its status.
+interactive_install() {  # interactive_install KEY LAST_PAGE [BEFORE_KEY]
+  local key=$1 last=$2 before=${3:-} setup_pid
   wine "$setup" >/dev/null 2>&1 &
   setup_pid=$!
   timeout 30 xdotool search --sync --onlyvisible --name "^Pipdice $version Setup: " >/dev/null ||
@@ -76,8 +77,8 @@ interactive_install() {  # interactive_install KEY [BEFORE_KEY]
   if [ -n "$before" ]; then "$before"; fi
   xdotool key "$key"
   timeout 30 xdotool search --sync --onlyvisible \
-    --name "^Pipdice $version Setup: (Completed|Installation Aborted)" >/dev/null ||
-    fail "the installer did not finish after $key"
+    --name "^Pipdice $version Setup: $last\$" >/dev/null ||
+    fail "the installer did not come to its page '$last' after $key"
   sleep 0.5
   xdotool key Return
   wait "$setup_pid"
@@ -144,10 +145,10 @@ whole_in "$dir"
 # 3b. Interactively the installer asks for pipdesk.exe to be closed, with Retry and Cancel:
 # Cancel ends with status 2 and changes nothing; Retry after pipdesk.exe has ended installs.
 status=0
-interactive_install Escape || status=$?
+interactive_install Escape "Installation Aborted" || status=$?
 [ "$status" -eq 2 ] || fail "Cancel with pipdesk.exe running: status $status, not 2"
 [ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "Cancel replaced dice.txt"
-interactive_install Return close_pipdesk || fail "Retry after pipdesk.exe ended: status $?"
+interactive_install Return Completed close_pipdesk || fail "Retry after pipdesk.exe ended: status $?"
 [ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "Retry installed nothing"
 whole_in "$dir"
 
