@@ -22,11 +22,20 @@ const char* GuidePath() {
 #endif
 }
 
+// The separator between a folder and a name in it, as the platform writes paths:
+// "C:\Program Files\Pipdice\dice.txt", "/usr/games/../share/doc/pipdice/dice.txt".
+#ifdef _WIN32
+constexpr const char* kFolderSeparator = "\\";
+#else
+constexpr const char* kFolderSeparator = "/";
+#endif
+
 void CRollApp::OnHelp() {
   tk::Platform* platform = tk::CurrentPlatform();
   if (platform == nullptr) return;
   const std::string folder = platform->ProgramFolder();
-  const std::string path = folder.empty() ? std::string(GuidePath()) : folder + "/" + GuidePath();
+  const std::string path =
+      folder.empty() ? std::string(GuidePath()) : folder + kFolderSeparator + GuidePath();
   if (platform->ShowTextFile(path)) return;
   auto* dlg = static_cast<tk::CDialog*>(m_pMainWnd);
   if (dlg != nullptr && dlg->site() != nullptr)

@@ -6,10 +6,6 @@
 #ifndef PIP_TEMPLATE_ID
 #define PIP_TEMPLATE_ID 100
 #endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

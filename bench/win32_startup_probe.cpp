@@ -9,10 +9,6 @@
 
 #include "toolkit/win32/win32_process.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

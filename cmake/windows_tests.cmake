@@ -11,7 +11,18 @@ add_subdirectory(${PIP_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM
 
 set(PIP_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the tests run in")
 set(PIP_WINE_ENVIRONMENT "WINEPREFIX=${PIP_WINEPREFIX}" "WINEDEBUG=-all"
-    "WINEDLLOVERRIDES=mscoree,mshtml=")
+    "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d")  # as scripts/wine_env.sh
+
+# The lock of the tests that start console programs: under Wine every test shares one server,
+# and a test that opens a console of its own races the process starts of another (console_test
+# and its German run take it, one at a time).
+set(PIP_WINE_CONSOLE_LOCK wine_console)
+
+# The locks of the window tests, which need the Wine desktop's keyboard and foreground window
+# to themselves: they send keys, open menus and bring windows to the front, and run side by
+# side one test's keys land in the other's windows. They take the console lock too: a console
+# test's console comes to the front as well. (The installer test runs alone.)
+set(PIP_WINE_DESKTOP_LOCKS wine_desktop ${PIP_WINE_CONSOLE_LOCK})
 
 # pip_wine_test(TARGET): the whole GoogleTest binary as one test, since every start of a Windows
 # program under Wine costs far more than its cases do.

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
 
   console::WriteBanner(out);
   dice::srand(static_cast<uint32_t>(dice::MakeSeed()));
-  const console::CommandLine line = console::ScanCommandLine(argc, argv, out);
+  const console::Arguments args = console::ProgramArguments(argc, argv);
+  const console::CommandLine line = console::ScanCommandLine(args.argc, args.argv, out);
   if (line.show_usage) {
     console::ClearConsole(out);
     console::WriteUsage(out);

@@ -11,8 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include "console/command_line.h"
 #include "console/command_line_test_util.h"
 #include "console/report_test_util.h"
+#include "toolkit/win32/win32_process.h"
 
 namespace {
 
@@ -61,6 +63,17 @@ std::string Quoted(const std::string& arg) {
   return q + '"';
 }
 
+// A text of this test, in the system's code page, as the wide text that CreateProcessA would
+// pass on.
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return {};
+  const int n =
+      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
+  return wide;
+}
+
 std::string ReadToEnd(HANDLE h) {
   std::string text;
   char chunk[8192];
@@ -106,15 +119,10 @@ const std::string& PipcastPath() {
   return path;
 }
 
-// Runs pipcast.exe with `argv` (element 0 is the name it is invoked under), standard input
-// from NUL and standard output on `target`.
-Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target::kPipe) {
+// Runs pipcast.exe with the wide `command_line` (it starts with the name it is invoked
+// under), standard input from NUL and standard output on `target`.
+Outcome RunCommandLine(std::wstring command_line, Target target) {
   Outcome run;
-  std::string command_line;
-  for (const std::string& a : argv) {
-    if (!command_line.empty()) command_line += ' ';
-    command_line += Quoted(a);
-  }
 
   HANDLE out_read = nullptr, out_write = nullptr, err_read = nullptr, err_write = nullptr;
   InheritablePipe(err_read, err_write);
@@ -136,7 +144,7 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   }
   const HANDLE in = OpenInheritable("NUL", GENERIC_READ, OPEN_EXISTING);
 
-  STARTUPINFOA start{};
+  STARTUPINFOW start{};
   start.cb = sizeof start;
   start.dwFlags = STARTF_USESTDHANDLES;
   start.hStdInput = in;
@@ -145,13 +153,8 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   PROCESS_INFORMATION process{};
   run.started_ms = NowMs();
   // Detached: the child has its three handles and no console, so none is made for it.
-  // A loaded Wine now and then refuses a start with ERROR_INTERNAL_ERROR; a second try starts.
-  BOOL started = FALSE;
-  for (int attempt = 0; attempt < 3 && !started; ++attempt) {
-    started = CreateProcessA(PipcastPath().c_str(), command_line.data(), nullptr, nullptr, TRUE,
-                             DETACHED_PROCESS, nullptr, nullptr, &start, &process);
-    if (!started && GetLastError() != ERROR_INTERNAL_ERROR) break;
-  }
+  const bool started = tk::win32::StartProcess(Wide(PipcastPath()), command_line, true,
+                                               DETACHED_PROCESS, &start, &process);
   CloseHandle(in);
   CloseHandle(out_write);
   CloseHandle(err_write);
@@ -172,6 +175,17 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
   return run;
 }
 
+// Runs pipcast.exe with `argv` (element 0 is the name it is invoked under), quoted as the C
+// runtime splits it, standard input from NUL and standard output on `target`.
+Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target::kPipe) {
+  std::string command_line;
+  for (const std::string& a : argv) {
+    if (!command_line.empty()) command_line += ' ';
+    command_line += Quoted(a);
+  }
+  return RunCommandLine(Wide(command_line), target);
+}
+
 // The run's output is `before` and then the report of a run seeded with a seed its start could
 // have made, all of it in text mode.
 ::testing::AssertionResult PrintedReportOfSomeSeed(const Outcome& run, const std::string& before,
@@ -188,6 +202,40 @@ TEST(PipcastExe, EveryCommandLineOfTheTable) {
   for (const cases::CommandLineCase& c : table) {
     SCOPED_TRACE(cases::Describe(c));
     const Outcome run = RunPipcast(c.argv);
+    const std::string before = model::Banner() + c.messages;
+    if (c.usage) {
+      EXPECT_EQ(run.status, 1u);
+      EXPECT_EQ(run.out, CrLf(before + model::kUsage));
+    } else {
+      EXPECT_EQ(run.status, 0u);
+      EXPECT_TRUE(PrintedReportOfSomeSeed(run, before, c.count, c.size));
+    }
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+// Characters above 0x7F are no switch letter, digit or "?", whatever the code page would
+// make of them: fullwidth letters and digits and letters with marks stay what they are.
+TEST(PipcastExe, WideCommandLinesLeaveEveryCharacterAbove0x7FAlone) {
+  const std::string size_limit = std::string(console::kSizeLimitLine) + "\n";
+  const struct {
+    std::wstring_view line;
+    std::string messages;
+    bool usage;
+    int count, size;
+  } cases[] = {
+      {L"pipcast -ん /D:8", "", false, 1, 8},  // no help request
+      {L"pipcast -ん", "", true, 0, 0},        // and no switch either
+      {L"pipcast /N:2 /Ｄ:７", "", false, 2, 6},
+      {L"pipcast /Ď:12 /N:3", "", false, 3, 6},
+      {L"pipcast /Ｎ:４", "", true, 0, 0},
+      {L"pipcast /D:１２ /N:2", size_limit, false, 2, 6},  // no digit run: refused
+      {L"pipcast \"/D:9 ん\"", "", false, 1, 9},           // one argument, quoted
+      {L"\"C:\\Pipdice ん\\pipcast.exe\" /N:4", "", false, 4, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
+    const Outcome run = RunCommandLine(std::wstring(c.line), Target::kPipe);
     const std::string before = model::Banner() + c.messages;
     if (c.usage) {
       EXPECT_EQ(run.status, 1u);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/output_sink.h"
 
@@ -12,6 +14,22 @@ namespace console {
 // The characters that separate path components in the invoked name: "/" on POSIX, both "\"
 // and "/" on Windows, where "C:\games\xn:4" is invoked as "xn:4".
 extern const std::string_view kPathSeparators;
+
+// The program's arguments as the scan reads them: on Windows from the wide command line (see
+// SplitCommandLine), elsewhere `argv` as it came.
+struct Arguments {
+  int argc;
+  const char* const* argv;
+};
+Arguments ProgramArguments(int argc, char** argv);
+
+#ifdef _WIN32
+// A wide command line split as the C runtime splits it, each argument in UTF-8, so that no
+// character above 0x7F reads as a switch letter, a digit or "?", as the same characters'
+// bytes do not on Linux: L"pipcast \"/D:9 ん\" /Ｄ:７" -> {"pipcast", "/D:9 ん", "/Ｄ:７"}.
+// The program name ends at the first blank outside quotes and takes no backslash rules.
+std::vector<std::string> SplitCommandLine(std::wstring_view line);
+#endif
 
 // A drain onto the file descriptor `*static_cast<int*>(context)`: writes until every byte
 // is taken, retries after a signal, waits while a non-blocking descriptor is full (EAGAIN),

@@ -10,6 +10,10 @@ namespace console {
 
 const std::string_view kPathSeparators = "/";
 
+Arguments ProgramArguments(int argc, char** argv) {
+  return {argc, argv};
+}
+
 namespace {
 
 // Waits until `fd` takes more output; returns 0, or the errno value of a failed wait.

@@ -1,6 +1,9 @@
 #include <errno.h>
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "console/platform.h"
 
 namespace console {
@@ -10,11 +13,13 @@ const std::string_view kPathSeparators = "\\/";
 namespace {
 
 // The errno value that names a failed write: a pipe whose reader went away is EPIPE, as on
-// POSIX, so that the run ends quietly.
+// POSIX, so that the run ends quietly; whichever of the three errors the system gives for it
+// (a named pipe's server that let its client go gives ERROR_PIPE_NOT_CONNECTED).
 int ErrnoOfWriteError(DWORD error) {
   switch (error) {
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
       return EPIPE;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
@@ -60,7 +65,87 @@ int DrainInTextMode(DWORD which, const char* data, size_t size) {
   return WriteAll(handle, text, used);
 }
 
+bool IsBlank(wchar_t c) {
+  return c == L' ' || c == L'\t';
+}
+
+// One argument in UTF-8; a lone surrogate becomes U+FFFD, whose bytes are above 0x7F too.
+std::string Utf8(std::wstring_view arg) {
+  if (arg.empty()) return {};
+  const int size = static_cast<int>(arg.size());
+  const int bytes = WideCharToMultiByte(CP_UTF8, 0, arg.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(bytes), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, arg.data(), size, out.data(), bytes, nullptr, nullptr);
+  return out;
+}
+
+// The program name at the start of `line`: up to the first blank, or between quotes, taken
+// as it stands. Moves `i` past it.
+std::wstring ProgramNameAt(std::wstring_view line, size_t& i) {
+  std::wstring name;
+  bool quoted = false;
+  for (; i < line.size() && (quoted || !IsBlank(line[i])); ++i) {
+    if (line[i] == L'"') {
+      quoted = !quoted;
+    } else {
+      name += line[i];
+    }
+  }
+  return name;
+}
+
+// The argument that starts at `i`: blanks inside quotes kept, 2n backslashes before a quote
+// give n and the quote opens or closes, 2n+1 give n and a literal quote, a doubled quote
+// inside quotes is a literal one. Moves `i` past it.
+std::wstring ArgumentAt(std::wstring_view line, size_t& i) {
+  std::wstring arg;
+  bool quoted = false;
+  while (i < line.size() && (quoted || !IsBlank(line[i]))) {
+    size_t backslashes = 0;
+    while (i < line.size() && line[i] == L'\\') ++backslashes, ++i;
+    if (i < line.size() && line[i] == L'"') {
+      arg.append(backslashes / 2, L'\\');
+      if (backslashes % 2 == 1) {
+        arg += L'"';
+      } else if (quoted && i + 1 < line.size() && line[i + 1] == L'"') {
+        arg += L'"';
+        ++i;
+      } else {
+        quoted = !quoted;
+      }
+      ++i;
+      continue;
+    }
+    arg.append(backslashes, L'\\');
+    if (i < line.size() && (quoted || !IsBlank(line[i]))) arg += line[i++];
+  }
+  return arg;
+}
+
 }  // namespace
+
+std::vector<std::string> SplitCommandLine(std::wstring_view line) {
+  std::vector<std::string> args;
+  size_t i = 0;
+  args.push_back(Utf8(ProgramNameAt(line, i)));
+  for (;;) {
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    if (i >= line.size()) break;
+    args.push_back(Utf8(ArgumentAt(line, i)));
+  }
+  return args;
+}
+
+Arguments ProgramArguments(int, char**) {
+  static std::vector<std::string> args;
+  static std::vector<const char*> pointers;
+  const wchar_t* line = GetCommandLineW();
+  args = SplitCommandLine(line ? line : L"");
+  pointers.clear();
+  for (const std::string& a : args) pointers.push_back(a.c_str());
+  pointers.push_back(nullptr);
+  return {static_cast<int>(args.size()), pointers.data()};
+}
 
 int DrainToStandardOutput(void*, const char* data, size_t size) {
   return DrainInTextMode(STD_OUTPUT_HANDLE, data, size);

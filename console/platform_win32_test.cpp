@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -78,6 +79,21 @@ TEST(DrainToStandardOutput, NamesTheFailureAsAnErrnoValue) {
   HANDLE gone_reader = nullptr, no_reader = nullptr;
   CreatePipe(&gone_reader, &no_reader, nullptr, 0);
   CloseHandle(gone_reader);
+  // A named pipe whose server end has let its client go: writes give ERROR_PIPE_NOT_CONNECTED,
+  // which is what a reader that goes away under Wine leaves.
+  const std::string pipe_name =
+      "\\\\.\\pipe\\pipcast_test_" + std::to_string(GetCurrentProcessId());
+  const HANDLE server = CreateNamedPipeA(pipe_name.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE, 1,
+                                         4096, 4096, 0, nullptr);
+  const HANDLE disconnected = CreateFileA(pipe_name.c_str(), GENERIC_WRITE, 0, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  DisconnectNamedPipe(server);
+  {
+    SetLastError(0);
+    DWORD written = 0;
+    EXPECT_FALSE(WriteFile(disconnected, "x", 1, &written, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PIPE_NOT_CONNECTED));
+  }
   const struct {
     const char* what;
     HANDLE handle;
@@ -85,6 +101,7 @@ TEST(DrainToStandardOutput, NamesTheFailureAsAnErrnoValue) {
   } cases[] = {
       {"a file open for reading", read_only, EACCES},
       {"a pipe whose reader went away", no_reader, EPIPE},
+      {"a named pipe whose server let it go", disconnected, EPIPE},
       {"no handle at all", nullptr, EBADF},
       {"an invalid handle", INVALID_HANDLE_VALUE, EBADF},
   };
@@ -93,8 +110,36 @@ TEST(DrainToStandardOutput, NamesTheFailureAsAnErrnoValue) {
     EXPECT_EQ(console::DrainToStandardOutput(nullptr, "x\n", 2), c.error) << c.what;
   }
   CloseHandle(no_reader);
+  CloseHandle(disconnected);
+  CloseHandle(server);
   CloseHandle(read_only);
   DeleteFileA(path);
+}
+
+// The C runtime's rules for blanks, quotes and backslashes, and UTF-8 for what lies above
+// 0x7F, so that "/Ｄ:７" keeps bytes that are no switch letter and no digit.
+TEST(SplitCommandLine, SplitsAsTheRuntimeAndKeepsWideCharactersAsUtf8) {
+  const struct {
+    std::wstring_view line;
+    std::vector<std::string> args;
+  } cases[] = {
+      {L"pipcast /D:6 /N:2", {"pipcast", "/D:6", "/N:2"}},
+      {L"  pipcast", {"", "pipcast"}},  // a blank first: the name is empty
+      {L"pipcast\t /d:4 \t", {"pipcast", "/d:4"}},
+      {L"\"C:\\Program Files\\pipcast.exe\" /N:3", {"C:\\Program Files\\pipcast.exe", "/N:3"}},
+      {L"C:\\games\\x\"n\" \"\"", {"C:\\games\\xn", ""}},
+      {L"p \"/D:9 x\" a\"b c\"d", {"p", "/D:9 x", "ab cd"}},
+      {L"p a\\\\\"b c\"", {"p", "a\\b c"}},  // 2n backslashes: n, and the quote opens
+      {L"p a\\\"b", {"p", "a\"b"}},          // 2n+1: n and a literal quote
+      {L"p a\\b\\", {"p", "a\\b\\"}},        // no quote after them: as they stand
+      {L"p \"a\"\"b\"", {"p", "a\"b"}},      // a doubled quote inside quotes
+      {L"p -ん /Ｄ:７ /Ď:12", {"p", "-\xE3\x82\x93", "/\xEF\xBC\xA4:\xEF\xBC\x97", "/\xC4\x8E:12"}},
+      {L"p \xD800x", {"p", "\xEF\xBF\xBDx"}},  // a lone surrogate: U+FFFD
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(console::SplitCommandLine(c.line), c.args)
+        << std::string(c.line.begin(), c.line.end());
+  }
 }
 
 TEST(ClearConsole, LeavesAPipeAndNulAlone) {

@@ -282,7 +282,7 @@ std::string IconSvg(const tk::IconImage& image) {
 std::string VersionScript(const res::VersionBlock& version, int icon_id,
                           std::string_view ico_file) {
   std::string rc =
-      "// pipdesk's icon and version block, written by resgen from the program's own data.\n"
+      "// The program's icon and version block, written by resgen from the program's own data.\n"
       "#pragma code_page(" +
       std::to_string(version.code_page) +
       ")\n"

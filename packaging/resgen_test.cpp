@@ -33,7 +33,7 @@ const AppNames kNames{"io.github.pipdice.pipdesk",
 
 TEST(Resgen, VersionScriptHoldsTheIconAndTheWholeVersionBlock) {
   EXPECT_EQ(VersionScript(res::kVersionInfo, 128, "pipdesk.ico"),
-            "// pipdesk's icon and version block, written by resgen from the program's own "
+            "// The program's icon and version block, written by resgen from the program's own "
             "data.\n"
             "#pragma code_page(1252)\n"
             "\n"

@@ -5,6 +5,7 @@
 #include "app/icon.h"
 #include "packaging/resgen.h"
 #include "panel/roll_template.h"
+#include "text/notice.h"
 
 namespace pkg {
 namespace {
@@ -90,7 +91,89 @@ bool Write(const std::filesystem::path& path, const std::string& bytes, std::str
   return static_cast<bool>(out);
 }
 
+// pipcast's string table: its own names beside pipdesk's maker and numbers.
+constexpr res::VersionString kPipcastStrings[] = {
+    {"CompanyName", res::kMakerName},
+    {"LegalCopyright", text::kMakerNotice},
+    {"FileDescription", "Pipcast console dice roller"},
+    {"FileVersion", "1.2"},
+    {"InternalName", "pipcast"},
+    {"OriginalFilename", "pipcast.exe"},
+    {"ProductName", "Pipcast"},
+    {"ProductVersion", "1.2"},
+};
+
+// The systems a manifest declares, oldest first, each by its compatibility id.
+constexpr std::string_view kSupportedSystems[][2] = {
+    {"Windows 7", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"},
+    {"Windows 8", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}"},
+    {"Windows 8.1", "{1f676c76-80e1-4239-95bb-83d0f6d0da78}"},
+    {"Windows 10 and 11", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"},
+};
+
+std::string Dotted(const std::array<uint16_t, 4>& v) {
+  return std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + "." +
+         std::to_string(v[3]);
+}
+
+// "pipdesk" -> "Pipdesk".
+std::string Capitalised(std::string_view program) {
+  std::string out(program);
+  if (!out.empty() && out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 32);
+  return out;
+}
+
 }  // namespace
+
+const res::VersionBlock kPipcastVersionInfo = [] {
+  res::VersionBlock block = res::kVersionInfo;
+  block.strings = kPipcastStrings;
+  return block;
+}();
+
+std::string Manifest(std::string_view program, const res::VersionBlock& version, DpiAwareness dpi) {
+  std::string xml =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+      "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\n"
+      "  <assemblyIdentity type=\"win32\" name=\"Pipdice." +
+      Capitalised(program) + "\" version=\"" + Dotted(version.file_version) +
+      "\" processorArchitecture=\"amd64\"/>\n"
+      "  <trustInfo xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n"
+      "    <security>\n"
+      "      <requestedPrivileges>\n"
+      "        <requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>\n"
+      "      </requestedPrivileges>\n"
+      "    </security>\n"
+      "  </trustInfo>\n"
+      "  <compatibility xmlns=\"urn:schemas-microsoft-com:compatibility.v1\">\n"
+      "    <application>\n";
+  for (const auto& system : kSupportedSystems)
+    xml += "      <!-- " + std::string(system[0]) + " -->\n      <supportedOS Id=\"" +
+           std::string(system[1]) + "\"/>\n";
+  xml +=
+      "    </application>\n"
+      "  </compatibility>\n";
+  if (dpi == DpiAwareness::kPerMonitor) {
+    // dpiAware "true/pm" is the per-monitor form of Windows 8.1; systems that know
+    // dpiAwareness take the first form of its list that they have.
+    xml +=
+        "  <application xmlns=\"urn:schemas-microsoft-com:asm.v3\">\n"
+        "    <windowsSettings>\n"
+        "      <dpiAware "
+        "xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true/pm</dpiAware>\n"
+        "      <dpiAwareness "
+        "xmlns=\"http://schemas.microsoft.com/SMI/2016/WindowsSettings\">PerMonitorV2, "
+        "PerMonitor</dpiAwareness>\n"
+        "    </windowsSettings>\n"
+        "  </application>\n";
+  }
+  return xml + "</assembly>\n";
+}
+
+std::string ManifestScript(std::string_view manifest_file) {
+  // 1 is the manifest a program's process is started with, 24 the manifest resource type.
+  return "// The application manifest.\n1 24 " + RcQuote(manifest_file) + "\n";
+}
 
 std::string ControlClass(tk::ControlKind kind) {
   switch (kind) {
@@ -161,6 +244,11 @@ std::string ResourceScript(const tk::DialogTemplate& dlg, const res::VersionBloc
 
 bool WriteWindowsResources(const std::filesystem::path& dir, std::string_view program,
                            std::string* why) {
+  const bool desk = program == "pipdesk";
+  if (!desk && program != "pipcast") {
+    if (why) *why = "no resources for a program named \"" + std::string(program) + "\"";
+    return false;
+  }
   std::string reason;
   const auto ico = IcoFile(res::kMainframeIcon, res::kIconPalette, &reason);
   if (!ico) {
@@ -168,11 +256,15 @@ bool WriteWindowsResources(const std::filesystem::path& dir, std::string_view pr
     return false;
   }
   const std::string name(program);
+  const res::VersionBlock& version = desk ? res::kVersionInfo : kPipcastVersionInfo;
+  const std::string script =
+      desk ? ResourceScript(res::kRollDialog, version, res::kMainframeIcon.id, name + ".ico")
+           : "#include <windows.h>\n" +
+                 VersionScript(version, res::kMainframeIcon.id, name + ".ico");
+  const DpiAwareness dpi = desk ? DpiAwareness::kPerMonitor : DpiAwareness::kUnaware;
   return Write(dir / (name + ".ico"), *ico, why) &&
-         Write(dir / (name + ".rc"),
-               ResourceScript(res::kRollDialog, res::kVersionInfo, res::kMainframeIcon.id,
-                              name + ".ico"),
-               why);
+         Write(dir / (name + ".manifest"), Manifest(program, version, dpi), why) &&
+         Write(dir / (name + ".rc"), script + "\n" + ManifestScript(name + ".manifest"), why);
 }
 
 }  // namespace pkg

@@ -34,8 +34,28 @@ std::string DialogScript(const tk::DialogTemplate& dlg);
 std::string ResourceScript(const tk::DialogTemplate& dlg, const res::VersionBlock& version,
                            int icon_id, std::string_view ico_file);
 
-// Writes DIR/PROGRAM.rc and DIR/PROGRAM.ico from pipdesk's template, icon and version block.
-// False with the reason in `why` when the icon cannot be stored or a file cannot be written.
+// pipcast.exe's version block: pipdesk's numbers and maker with pipcast's own names, e.g.
+// {"ProductName", "Pipcast"}, {"OriginalFilename", "pipcast.exe"}.
+extern const res::VersionBlock kPipcastVersionInfo;
+
+// What a program's application manifest says beyond the systems and the execution level.
+enum class DpiAwareness {
+  kUnaware,     // the system scales the program's window as a bitmap (a console program)
+  kPerMonitor,  // per monitor: PerMonitorV2, where the system has it, else the older form
+};
+
+// The application manifest of `program` (e.g. "pipdesk"): Windows 7 to 11 as supported
+// systems, run as the invoker, and `dpi`; no visual-styles entry, so the controls stay classic.
+std::string Manifest(std::string_view program, const res::VersionBlock& version, DpiAwareness dpi);
+
+// The manifest resource line: `1 24 "pipdesk.manifest"` (the program's own manifest).
+std::string ManifestScript(std::string_view manifest_file);
+
+// Writes the resources of PROGRAM into DIR: for "pipdesk" pipdesk.rc, pipdesk.ico and
+// pipdesk.manifest (icon, version block, dialog template, per-monitor manifest); for "pipcast"
+// pipcast.rc, pipcast.ico and pipcast.manifest (icon, its own version block, manifest). False
+// with the reason in `why` for another program, an icon that cannot be stored or a file that
+// cannot be written.
 bool WriteWindowsResources(const std::filesystem::path& dir, std::string_view program,
                            std::string* why);
 

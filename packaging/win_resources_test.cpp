@@ -3,8 +3,12 @@
 #include "packaging/resgen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -86,6 +90,69 @@ TEST(WinResources, ResourceScriptNamesTheSystemHeaderIconVersionAndDialog) {
   EXPECT_NE(rc.find("\n128 ICON \"pipdesk.ico\"\n"), std::string::npos);
   EXPECT_NE(rc.find("\n1 VERSIONINFO\n"), std::string::npos);
   EXPECT_NE(rc.find("\n102 DIALOGEX "), std::string::npos);
+}
+
+// Both programs run as the invoker on Windows 7 to 11 and keep the classic controls; only
+// pipdesk is per-monitor DPI aware, as PerMonitorV2 with the older per-monitor form after it.
+TEST(WinResources, ManifestsDeclareSystemsLevelAndDpiAwareness) {
+  struct Case {
+    std::string_view program;
+    DpiAwareness dpi;
+  };
+  const Case cases[] = {{"pipdesk", DpiAwareness::kPerMonitor},
+                        {"pipcast", DpiAwareness::kUnaware}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program));
+    const std::string xml = Manifest(c.program, res::kVersionInfo, c.dpi);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n", 0), 0u);
+    EXPECT_TRUE(xml.ends_with("</assembly>\n"));
+    EXPECT_NE(xml.find("version=\"1.2.0.0\""), std::string::npos);
+    EXPECT_NE(xml.find("<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>"),
+              std::string::npos);
+    for (std::string_view id :
+         {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+      EXPECT_NE(xml.find("<supportedOS Id=\"" + std::string(id) + "\"/>"), std::string::npos) << id;
+    EXPECT_EQ(xml.find("Common-Controls"), std::string::npos);
+    const bool per_monitor = c.dpi == DpiAwareness::kPerMonitor;
+    EXPECT_EQ(xml.find(">PerMonitorV2, PerMonitor</dpiAwareness>") != std::string::npos,
+              per_monitor);
+    EXPECT_EQ(xml.find(">true/pm</dpiAware>") != std::string::npos, per_monitor);
+  }
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What wingen writes for each program, and a clear refusal for a name it does not know.
+TEST(WinResources, WritesEachProgramsScriptIconAndManifest) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("win_resources_test_" + std::to_string(::getpid()));
+  std::string why;
+  ASSERT_TRUE(WriteWindowsResources(dir, "pipdesk", &why)) << why;
+  ASSERT_TRUE(WriteWindowsResources(dir, "pipcast", &why)) << why;
+
+  const std::string desk = ReadAll(dir / "pipdesk.rc");
+  EXPECT_NE(desk.find("\n102 DIALOGEX "), std::string::npos);
+  EXPECT_NE(desk.find("VALUE \"ProductName\", \"Pipdesk\""), std::string::npos);
+  EXPECT_TRUE(desk.ends_with("\n1 24 \"pipdesk.manifest\"\n"));
+  EXPECT_NE(ReadAll(dir / "pipdesk.manifest").find("PerMonitorV2"), std::string::npos);
+
+  const std::string cast = ReadAll(dir / "pipcast.rc");
+  EXPECT_EQ(cast.find("DIALOGEX"), std::string::npos);
+  EXPECT_NE(cast.find("\n1 VERSIONINFO\n"), std::string::npos);
+  EXPECT_NE(cast.find("VALUE \"ProductName\", \"Pipcast\""), std::string::npos);
+  EXPECT_NE(cast.find("VALUE \"OriginalFilename\", \"pipcast.exe\""), std::string::npos);
+  EXPECT_NE(cast.find("VALUE \"CompanyName\", \"Pipdice project\""), std::string::npos);
+  EXPECT_TRUE(cast.ends_with("\n1 24 \"pipcast.manifest\"\n"));
+  EXPECT_EQ(ReadAll(dir / "pipcast.manifest").find("dpiAware"), std::string::npos);
+  EXPECT_FALSE(ReadAll(dir / "pipcast.ico").empty());
+
+  EXPECT_FALSE(WriteWindowsResources(dir, "pipdice", &why));
+  EXPECT_EQ(why, "no resources for a program named \"pipdice\"");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

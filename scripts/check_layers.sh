@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks that the folders form a one-way stack: every #include "folder/..." of a tracked C++ file
-# and every target_link_libraries line of a CMakeLists.txt points to the file's own folder or to
-# a folder lower in the stack. Folders on the same level (console and app, packaging and bench)
+# Checks that the folders form a one-way stack: every #include "folder/..." of a tracked C++ file,
+# every target_link_libraries line of a CMakeLists.txt and every source file a CMakeLists.txt
+# compiles points to the file's own folder or to a folder lower in the stack. Folders on the same level (console and app, packaging and bench)
 # use neither each other, so no circle can form either. Inside toolkit/ the realisations
 # (memory/, qt/, win32/) stand on the core and not on each other, and the core's production files use
 # no realisation (its tests run on the memory one).
@@ -82,6 +82,33 @@ while IFS= read -r hit; do
     allowed "$from" "$to" "$kind" || report "${hit%:*}" "links $word" "$from uses $to"
   done
 done < <(git ls-files -- '*CMakeLists.txt' | xargs grep -n 'target_link_libraries(\|LIBS ' || true)
+
+# 3. Source files named in a CMakeLists.txt: what its targets and custom commands compile,
+# e.g. a tool built by a compiler call that lists ${PROJECT_SOURCE_DIR}/packaging/wingen_main.cpp,
+# or a set() of folder/file.cpp paths turned into full paths later. Each path is taken from the
+# project's root when it starts with the source-dir variable or names no file beside the
+# CMakeLists.txt, else from the CMakeLists.txt's own folder.
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  rest=${hit#*:}
+  line=${rest%%:*}
+  text=${rest#*:}
+  text=${text%%#*}  # not in comments
+  base=$(dirname "$file")
+  for word in $(grep -oE '[A-Za-z0-9_${}./-]+\.(cpp|h|rc)\b' <<<"$text" || true); do
+    path=$word
+    case "$path" in
+      '${PROJECT_SOURCE_DIR}/'* | '${CMAKE_SOURCE_DIR}/'*) path=${path#*\}/} ;;
+      '${'*) continue ;;  # a build-tree file
+      *) [ -e "$base/$path" ] && path=$base/$path ;;
+    esac
+    [ -e "$path" ] || continue
+    from=$(unit_of "$file")
+    to=$(unit_of "$path")
+    [ -n "$(level "$to")" ] || continue
+    allowed "$from" "$to" "$path" || report "$file:$line" "compiles $word" "$from uses $to"
+  done
+done < <(git ls-files -- '*CMakeLists.txt' '*.cmake' | xargs grep -nE '\.(cpp|h|rc)\b' || true)
 
 [ "$bad" -eq 0 ] || exit 1
 echo "layers: ok"

@@ -28,5 +28,11 @@ echo "== $dir: tests under Wine"
 trap wine_stop EXIT
 wine_display
 wine_start
+home_before=$(wine_home_snapshot)
 # A build that holds no test is a failure, never a pass.
-ctest --test-dir "$dir" --no-tests=error --output-on-failure --timeout 300 --parallel "$(nproc)"
+status=0
+ctest --test-dir "$dir" --no-tests=error --output-on-failure --timeout 300 --parallel "$(nproc)" ||
+  status=$?
+# No menu entry, icon or .menu file of ours outlives the run.
+wine_home_check "$home_before" || status=1
+exit "$status"

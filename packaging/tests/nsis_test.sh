@@ -1,20 +1,91 @@
 #!/usr/bin/env bash
-# nsis_test.sh SETUP_EXE ZIP STAGE_DIR, under Wine (scripts/test_windows.sh sets up the
-# prefix): the installer puts pipcast.exe, pipdesk.exe and dice.txt under Program Files\Pipdice
-# with a Start-menu entry and an uninstall entry; the installed pipcast.exe rolls; the
-# uninstaller leaves nothing behind. The zip holds exactly the two programs and the guide.
+# nsis_test.sh SETUP_EXE ZIP STAGE_DIR ICON VERSION VENDOR, under Wine (scripts/test_windows.sh sets up the prefix
+# and the X server): the zip holds exactly the two programs and the guide; the installer
+# carries pipdesk's icon and a version block (product, version, company);
+#   - installs silently into a chosen folder, with a Start-menu entry and an uninstall entry
+#     that names the folder and the size, and the installed pipcast.exe rolls;
+#   - installs again into that same folder when no folder is given;
+#   - with pipdesk.exe running from the folder, ends with status 2 and changes nothing, and the
+#     uninstaller does the same; interactively it waits with Retry and Cancel;
+#   - leaves a live install's entry alone when the uninstaller of another folder runs;
+# and uninstalling with nothing running leaves nothing behind.
 set -euo pipefail
-setup=$1 zip=$2 stage=$3
+setup=$1 zip=$2 stage=$3 icon=$4 version=$5 vendor=$6
 : "${WINEPREFIX:?run by scripts/test_windows.sh, which sets up the Wine prefix}"
 
 fail() { echo "nsis_test: $*" >&2; exit 1; }
 
-dir="$WINEPREFIX/drive_c/Program Files/Pipdice"
-menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pipdice"
+drive="$WINEPREFIX/drive_c"
+win_dir='C:\Games\Pipdice'
+dir="$drive/Games/Pipdice"
+other_win_dir='C:\PipdiceCopy'  # no blank: Wine quotes such an argument, and /D= takes no quotes
+other_dir="$drive/PipdiceCopy"
+menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Pipdice"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pipdice'
+installed=(pipcast.exe pipdesk.exe dice.txt uninstall.exe)
+desk_pid=
+
+cleanup() {
+  if [ -n "$desk_pid" ]; then kill "$desk_pid" 2>/dev/null || true; fi
+  rm -rf "$dir" "$other_dir" "$menu"
+  wine reg delete "$key" /f >/dev/null 2>&1 || true
+}
+trap cleanup EXIT
+
+# The value of NAME in the uninstall entry, or nothing.
+entry() {
+  wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+# The whole install in DIR: every file, the staged programs byte for byte, the menu entry.
+whole_in() {
+  local f
+  for f in "${installed[@]}"; do
+    [ -f "$1/$f" ] || fail "not installed in $1: $f"
+  done
+  cmp -s "$1/pipdesk.exe" "$stage/pipdesk.exe" || fail "the installed pipdesk.exe differs"
+  [ -f "$menu/Pipdesk.lnk" ] || fail "no Start-menu entry for Pipdesk"
+}
+
+# Runs an uninstaller in place (NSIS's _?= form) so that its own status comes back; run plainly
+# it copies itself away and returns at once.
+uninstall_in_place() {  # uninstall_in_place WIN_DIR
+  wine "$1\\uninstall.exe" /S "_?=$1"
+}
+
+close_pipdesk() {
+  kill "$desk_pid"
+  wait "$desk_pid" 2>/dev/null || true
+  desk_pid=
+}
+
+# The installer run as a person runs it on the X server: Install on the folder page, then KEY
+# on the message box that names the running program (Return: Retry, Escape: Cancel), after
+# the command BEFORE_KEY when one is given, and Return on the last page, whose title must end
+# in LAST_PAGE ("Completed", "Installation Aborted"). Its status.
+interactive_install() {  # interactive_install KEY LAST_PAGE [BEFORE_KEY]
+  local key=$1 last=$2 before=${3:-} setup_pid
+  wine "$setup" >/dev/null 2>&1 &
+  setup_pid=$!
+  timeout 30 xdotool search --sync --onlyvisible --name "^Pipdice $version Setup: " >/dev/null ||
+    fail "no installer window"
+  sleep 0.5
+  xdotool key Return
+  timeout 30 xdotool search --sync --onlyvisible --name "^Pipdice $version Setup\$" >/dev/null ||
+    fail "no message box naming the running program"
+  sleep 0.5
+  if [ -n "$before" ]; then "$before"; fi
+  xdotool key "$key"
+  timeout 30 xdotool search --sync --onlyvisible \
+    --name "^Pipdice $version Setup: $last\$" >/dev/null ||
+    fail "the installer did not come to its page '$last' after $key"
+  sleep 0.5
+  xdotool key Return
+  wait "$setup_pid"
+}
 
 # The zip: exactly the three files, byte for byte the staged ones.
-python3 - "$zip" "$stage" <<'PY' || fail "the zip does not hold exactly pipcast.exe, pipdesk.exe, dice.txt"
+/usr/bin/python3 - "$zip" "$stage" <<'PY' || fail "the zip does not hold exactly pipcast.exe, pipdesk.exe, dice.txt"
 import sys, zipfile, pathlib
 z = zipfile.ZipFile(sys.argv[1])
 names = sorted(z.namelist())
@@ -23,25 +94,80 @@ for n in names:
     assert z.read(n) == (pathlib.Path(sys.argv[2]) / n).read_bytes(), n
 PY
 
-[ ! -e "$dir" ] || fail "Program Files\\Pipdice exists before installing"
-wine "$setup" /S '/D=C:\Program Files\Pipdice' || fail "the installer failed"
-for f in pipcast.exe pipdesk.exe dice.txt uninstall.exe; do
-  [ -f "$dir/$f" ] || fail "not installed: $f"
-done
-cmp -s "$dir/pipdesk.exe" "$stage/pipdesk.exe" || fail "the installed pipdesk.exe differs"
-[ -f "$menu/Pipdesk.lnk" ] || fail "no Start-menu entry for Pipdesk"
-wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "no uninstall entry"
+# The installer's icon is pipdesk's (each picture of the .ico lies in it as it is), and its
+# version block names the product, the version and the company.
+/usr/bin/python3 - "$setup" "$icon" "$version" "$vendor" <<'PY' || fail "the installer lacks pipdesk's icon or its version block"
+import struct, sys
+exe = open(sys.argv[1], "rb").read()
+ico = open(sys.argv[2], "rb").read()
+count = struct.unpack_from("<H", ico, 4)[0]
+for i in range(count):
+    size, offset = struct.unpack_from("<II", ico, 6 + 16 * i + 8)
+    assert ico[offset:offset + size] in exe, f"picture {i} of the icon"
+for text in ("ProductName", "Pipdice", "ProductVersion", sys.argv[3], "CompanyName", sys.argv[4]):
+    assert text.encode("utf-16-le") in exe, text
+PY
 
-out=$(wine 'C:\Program Files\Pipdice\pipcast.exe' /D:6 /N:3) || fail "installed pipcast.exe failed"
+# 1. A chosen folder, registered with its location and size.
+[ ! -e "$dir" ] || fail "$win_dir exists before installing"
+wine "$setup" /S "/D=$win_dir" || fail "the installer failed"
+whole_in "$dir"
+[ "$(entry InstallLocation)" = "$win_dir" ] || fail "InstallLocation is '$(entry InstallLocation)'"
+size=$(($(entry EstimatedSize)))
+[ "$size" -ge 100 ] && [ "$size" -le 100000 ] || fail "EstimatedSize is $size KiB"
+out=$(wine "$win_dir\\pipcast.exe" /D:6 /N:3) || fail "installed pipcast.exe failed"
 grep -q 'Rolling 3  Dice that are 6 sided' <<<"$out" || fail "installed pipcast.exe: $out"
 
-# The uninstaller copies itself away and returns at once; wait for it to finish.
-wine 'C:\Program Files\Pipdice\uninstall.exe' /S || fail "the uninstaller failed"
+# 2. Again with no folder given: the same folder, not Program Files.
+wine "$setup" /S || fail "the second install failed"
+whole_in "$dir"
+[ ! -e "$drive/Program Files/Pipdice" ] || fail "the second install went to Program Files"
+
+# 3. pipdesk.exe running from the folder: install and uninstall both refuse, status 2.
+wine "$win_dir\\pipdesk.exe" >/dev/null 2>&1 &
+desk_pid=$!
+for _ in $(seq 1 200); do
+  grep -q 'pipdesk.exe' "/proc/$desk_pid/maps" 2>/dev/null && break
+  sleep 0.05
+done
+grep -q 'pipdesk.exe' "/proc/$desk_pid/maps" 2>/dev/null || fail "pipdesk.exe did not start"
+touch -d '2000-01-01' "$dir/dice.txt"  # an earlier install's file, which must stay as it is
+status=0
+wine "$setup" /S || status=$?
+[ "$status" -eq 2 ] || fail "install with pipdesk.exe running: status $status, not 2"
+[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "install replaced dice.txt"
+status=0
+uninstall_in_place "$win_dir" || status=$?
+[ "$status" -eq 2 ] || fail "uninstall with pipdesk.exe running: status $status, not 2"
+whole_in "$dir"
+[ "$(entry InstallLocation)" = "$win_dir" ] || fail "the entry went while pipdesk.exe ran"
+
+# 3b. Interactively the installer asks for pipdesk.exe to be closed, with Retry and Cancel:
+# Cancel ends with status 2 and changes nothing; Retry after pipdesk.exe has ended installs.
+status=0
+interactive_install Escape "Installation Aborted" || status=$?
+[ "$status" -eq 2 ] || fail "Cancel with pipdesk.exe running: status $status, not 2"
+[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "Cancel replaced dice.txt"
+interactive_install Return Completed close_pipdesk || fail "Retry after pipdesk.exe ended: status $?"
+[ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "Retry installed nothing"
+whole_in "$dir"
+
+# 4. A second copy elsewhere takes the entry; the first folder's uninstaller leaves it.
+wine "$setup" /S "/D=$other_win_dir" || fail "the install elsewhere failed"
+[ "$(entry InstallLocation)" = "$other_win_dir" ] || fail "the entry does not name $other_win_dir"
+uninstall_in_place "$win_dir" || fail "the first folder's uninstaller failed"
+[ ! -e "$dir/pipdesk.exe" ] || fail "the first folder's uninstaller left pipdesk.exe"
+[ "$(entry InstallLocation)" = "$other_win_dir" ] || fail "another folder's uninstaller took the entry"
+whole_in "$other_dir"
+
+# 5. Nothing running: the plain uninstaller removes files, folder, menu and entry.
+wine "$other_win_dir\\uninstall.exe" /S || fail "the uninstaller failed"
 for _ in $(seq 1 300); do
-  [ -e "$dir" ] || [ -e "$menu" ] || break
+  [ -e "$other_dir" ] || [ -e "$menu" ] || break
   sleep 0.1
 done
-[ ! -e "$dir" ] || fail "left behind: $(ls -A "$dir")"
+[ ! -e "$other_dir" ] || fail "left behind: $(ls -A "$other_dir")"
 [ ! -e "$menu" ] || fail "left behind: the Start-menu folder"
 if wine reg query "$key" >/dev/null 2>&1; then fail "left behind: the uninstall entry"; fi
-echo "nsis_test: installed, ran pipcast.exe, uninstalled, nothing left"
+echo "nsis_test: chosen folder, same folder again, refused while running, entry kept by an" \
+  "orphan's uninstaller, nothing left"

@@ -2,10 +2,6 @@
 
 #include "toolkit/win32/win32_site.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace tk::win32 {

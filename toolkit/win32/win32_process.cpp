@@ -1,15 +1,20 @@
 #include "toolkit/win32/win32_process.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
 namespace tk::win32 {
 namespace {
+
+// `text` (UTF-8) as the system's wide text.
+std::wstring Wide(const std::string& text) {
+  const int size = static_cast<int>(text.size());
+  std::wstring wide(
+      static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
+  return wide;
+}
 
 struct Search {
   DWORD id;
@@ -31,6 +36,22 @@ BOOL CALLBACK Visit(HWND window, LPARAM lparam) {
 
 }  // namespace
 
+bool StartProcess(const std::wstring& program, const std::wstring& command_line,
+                  bool inherit_handles, unsigned long flags, void* startup, void* info) {
+  std::wstring command = command_line;  // the system may write into the command line
+  STARTUPINFOW empty{};
+  empty.cb = sizeof empty;
+  auto* start = startup ? static_cast<STARTUPINFOW*>(startup) : &empty;
+  auto* process = static_cast<PROCESS_INFORMATION*>(info);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (CreateProcessW(program.c_str(), command.data(), nullptr, nullptr,
+                       inherit_handles ? TRUE : FALSE, flags, nullptr, nullptr, start, process))
+      return true;
+    if (GetLastError() != ERROR_INTERNAL_ERROR) return false;
+  }
+  return false;
+}
+
 std::string WindowsPath(const std::string& path) {
   if (path.size() > 1 && path[1] == ':') return path;
   std::string out = "Z:" + path;
@@ -44,19 +65,8 @@ Started StartAndFindWindow(const std::string& program, const std::string& argume
   Started started;
   const std::string exe = WindowsPath(program);
   std::string line = "\"" + exe + "\"" + (arguments.empty() ? "" : " " + arguments);
-  std::vector<char> command(line.begin(), line.end());
-  command.push_back('\0');
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  // A loaded Wine now and then refuses a start with ERROR_INTERNAL_ERROR; a second try starts.
-  BOOL ok = FALSE;
-  for (int attempt = 0; attempt < 3 && !ok; ++attempt) {
-    ok = CreateProcessA(exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info);
-    if (!ok && GetLastError() != ERROR_INTERNAL_ERROR) break;
-  }
-  if (!ok) return started;
+  if (!StartProcess(Wide(exe), Wide(line), false, 0, nullptr, &info)) return started;
   CloseHandle(info.hThread);
   started.process = info.hProcess;
   started.id = info.dwProcessId;

@@ -4,13 +4,15 @@
 #include "toolkit/win32/win32_site.h"
 
 #include "toolkit/icon.h"
+#include "toolkit/paste_rule.h"
+#include "toolkit/radio_groups.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <shellapi.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <optional>
@@ -51,8 +53,74 @@ std::vector<DWORD> TemplateResource(int id) {
   return copy;
 }
 
-// The window property that keeps a number edit's own window procedure while ours runs first.
-constexpr char kEditProcedure[] = "pipdesk.NumberEdit.Procedure";
+// `text` (UTF-8) as the system's wide text: "Würfel" -> L"Würfel".
+std::wstring Widen(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = static_cast<int>(text.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+  std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, wide.data(), length);
+  return wide;
+}
+
+// The system's wide text as UTF-8.
+std::string Narrow(const std::wstring& wide) {
+  if (wide.empty()) return {};
+  const int size = static_cast<int>(wide.size());
+  const int length =
+      WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(length > 0 ? length : 0), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), size, text.data(), length, nullptr, nullptr);
+  return text;
+}
+
+// A control's guard is kept in the window's user data, which the system's controls leave to
+// the program that made them (a window property would cost a trip to Wine's server on every
+// message).
+
+// Messages by which a person, or another program acting as one, clicks or types into a
+// control: a shown, enabled control takes them, a hidden or greyed one never does.
+bool IsInput(UINT message) {
+  return (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+         (message >= WM_KEYFIRST && message <= WM_KEYLAST) || message == BM_CLICK ||
+         message == WM_CONTEXTMENU;
+}
+
+// Messages by which an edit's text can change other than our own SetText: keys, the IME, the
+// clipboard commands, the context menu's commands, undo, and texts set or replaced from outside.
+bool MayChangeText(UINT message) {
+  switch (message) {
+    case WM_CHAR:
+    case WM_UNICHAR:
+    case WM_IME_CHAR:
+    case WM_IME_COMPOSITION:
+    case WM_IME_ENDCOMPOSITION:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_SYSCHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case WM_UNDO:
+    case EM_UNDO:
+    case WM_SETTEXT:
+    case EM_REPLACESEL:
+    case WM_CONTEXTMENU:
+    case WM_RBUTTONUP:
+    case WM_COMMAND:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The text of `window` as the system keeps it.
+std::wstring WideText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
+}
 
 // The clipboard's text, or nullopt when it holds none or cannot be opened. The system gives
 // CF_TEXT as CF_UNICODETEXT too. A text without its terminating zero is read to its end.
@@ -69,44 +137,281 @@ std::optional<std::wstring> ClipboardText(HWND owner) {
   return text;
 }
 
-// Whether pasting `paste` over the selection of `edit` leaves text that the edit holds whole
-// and that is digits only: "12" over nothing in "3" fits; "1 2", "-1" and a text longer than
-// the edit's limit do not.
-bool PasteFits(HWND edit, std::wstring_view paste) {
-  if (paste.find_first_not_of(L"0123456789") != std::wstring_view::npos) return false;
+// Messages by which an edit may paste: WM_PASTE, Ctrl+V, Shift+Insert and the context menu.
+bool MayPaste(UINT message, WPARAM wparam) {
+  switch (message) {
+    case WM_PASTE:
+    case WM_CONTEXTMENU:
+    case WM_RBUTTONUP:
+    case WM_COMMAND:
+      return true;
+    case WM_CHAR:
+      return wparam == 0x16;  // Ctrl+V
+    case WM_KEYDOWN:
+      return wparam == VK_INSERT || wparam == 'V';
+    default:
+      return false;
+  }
+}
+
+// Whether the change from `before` to `after` is one the number edit takes: seen as the
+// characters between what both keep at the front and at the back put in place of what was
+// there, the shared paste rule judges it. "12" -> "152" puts "5" in with 2 kept; "12" -> "-5"
+// puts "-5" in; a deletion, "12" -> "1", always goes. When what went in is the start of a
+// longer `clipboard` text, the edit cut a paste short (at a line break: "3\r\n" goes in as
+// "3"), and the whole paste is judged.
+bool NumberEditTakes(std::wstring_view before, std::wstring_view after, size_t limit,
+                     const std::optional<std::wstring>& clipboard) {
+  size_t front = 0;
+  while (front < before.size() && front < after.size() && before[front] == after[front]) ++front;
+  size_t back = 0;
+  while (back < before.size() - front && back < after.size() - front &&
+         before[before.size() - 1 - back] == after[after.size() - 1 - back])
+    ++back;
+  const std::wstring_view put = after.substr(front, after.size() - front - back);
+  if (put.empty()) return true;
+  if (clipboard && clipboard->size() > put.size() && clipboard->starts_with(put))
+    return NumberPasteFits(front + back, std::wstring_view(*clipboard), limit);
+  return NumberPasteFits(front + back, put, limit);
+}
+
+// Whether `window` is shown (its own flag, also while the dialog is not) and enabled.
+bool Usable(HWND window) {
+  return (GetWindowLongA(window, GWL_STYLE) & WS_VISIBLE) && IsWindowEnabled(window);
+}
+
+LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+}  // namespace
+
+// What stands in front of a control's own window procedure. Every control: a hidden or
+// greyed one takes no click or key from anywhere (a click sent to a hidden radio button
+// would otherwise have the system walk its group for a sibling to clear and never find its
+// way back). A number edit: every change that does not come from our own SetText is judged
+// when it has happened by what it leaves (the shared paste rule) and undone whole when
+// refused, with the beep of a refused key; its change report waits for that verdict, so one
+// taken change reports once and a refused one never. A push-like radio button: drawn by us
+// while checked (see PaintChosen).
+struct Win32Control::Guard {
+  Win32Control* control;
+  WNDPROC own;
+  bool number_edit = false;
+  size_t limit = 0;   // a number edit's text limit, kept here: the edit itself takes any length
+  int judging = 0;    // > 0 while a change of a number edit is being judged
+  bool held = false;  // a change report arrived while judging
+  bool own_write = false;  // our SetText is writing
+};
+
+namespace {
+
+Win32Control::Guard* GuardOf(HWND window) {
+  return reinterpret_cast<Win32Control::Guard*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+// The relative luminance of an sRGB colour, 0 (black) to 1 (white).
+double Luminance(COLORREF colour) {
+  const auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
+         0.0722 * channel(GetBValue(colour));
+}
+
+// The contrast ratio of two colours, 1 (the same luminance) to 21 (black and white).
+double ContrastRatio(COLORREF a, COLORREF b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The better reading of black and white on `background`.
+COLORREF BlackOrWhiteOn(COLORREF background) {
+  const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+}
+
+// `share` (0 to 1) of the way from `from` to `to`.
+COLORREF Mix(COLORREF from, COLORREF to, double share) {
+  const auto mix = [share](int a, int b) {
+    return static_cast<BYTE>(std::lround(a + (b - a) * share));
+  };
+  return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
+             mix(GetBValue(from), GetBValue(to)));
+}
+
+// The face and caption colours of a chosen push-like button: the desktop's selection colour,
+// taken towards black or white in steps of a twentieth until it stands 4:1 from the button
+// face (3:1 at the least, with room for the bevel's shades), and its caption the selection's
+// text colour while that reads at 4.5:1, else black or white. Wine's light blue selection on
+// its near-white faces is 2.8:1 as it stands and goes a little darker.
+struct ChosenColours {
+  COLORREF face, caption;
+};
+ChosenColours ChosenColoursNow() {
+  constexpr double kFaceContrast = 4.0, kCaptionContrast = 4.5;
+  const COLORREF button = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_HIGHLIGHT);
+  const COLORREF away = BlackOrWhiteOn(button);
+  COLORREF face = highlight;
+  for (int step = 1; step <= 20 && ContrastRatio(face, button) < kFaceContrast; ++step)
+    face = Mix(highlight, away, step / 20.0);
+  COLORREF caption = GetSysColor(COLOR_HIGHLIGHTTEXT);
+  if (ContrastRatio(caption, face) < kCaptionContrast) caption = BlackOrWhiteOn(face);
+  return ChosenColours{face, caption};
+}
+
+// Paints a checked push-like radio button: sunken, its face in the chosen colours, so the
+// chosen value stands out at a glance (the system's own checked look is a faint dither). A
+// greyed one keeps the sunken face of the system with a greyed caption.
+void PaintChosen(HWND button, HDC dc) {
+  RECT r{};
+  GetClientRect(button, &r);
+  RECT face = r;
+  DrawEdge(dc, &face, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
+  const bool enabled = IsWindowEnabled(button) != FALSE;
+  const ChosenColours colours = ChosenColoursNow();
+  HBRUSH fill = CreateSolidBrush(enabled ? colours.face : GetSysColor(COLOR_BTNFACE));
+  FillRect(dc, &face, fill);
+  DeleteObject(fill);
+  const std::wstring caption = WideText(button);
+  HGDIOBJ font = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(button, WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, enabled ? colours.caption : GetSysColor(COLOR_GRAYTEXT));
+  RECT text = face;
+  OffsetRect(&text, 1, 1);  // pressed in, as the system shifts a pushed caption
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, font);
+  if (GetFocus() == button) {
+    RECT focus = r;
+    InflateRect(&focus, -3, -3);
+    DrawFocusRect(dc, &focus);
+  }
+}
+
+bool IsChosenLook(HWND button) {
+  return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// A push-like radio button: the system's procedure runs, and after any message that may have
+// drawn the button, a checked one is drawn again in the chosen look.
+LRESULT PushLikeRadio(Win32Control::Guard& guard, HWND button, UINT message, WPARAM wparam,
+                      LPARAM lparam) {
+  if (message == WM_PAINT && IsChosenLook(button)) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(button, &ps);
+    PaintChosen(button, dc);
+    EndPaint(button, &ps);
+    return 0;
+  }
+  if (message == WM_PRINTCLIENT && IsChosenLook(button)) {
+    PaintChosen(button, reinterpret_cast<HDC>(wparam));
+    return 0;
+  }
+  const LRESULT result = CallWindowProcA(guard.own, button, message, wparam, lparam);
+  switch (message) {
+    case BM_SETCHECK:
+    case BM_SETSTATE:
+    case BM_CLICK:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEMOVE:
+    case WM_CAPTURECHANGED:
+    case WM_UPDATEUISTATE:
+      if (IsChosenLook(button) && IsWindowVisible(button)) {
+        HDC dc = GetDC(button);
+        PaintChosen(button, dc);
+        ReleaseDC(button, dc);
+      }
+      break;
+    default:
+      break;
+  }
+  return result;
+}
+
+// The largest text limit of a single-line edit.
+constexpr size_t kLargestLimit = 0x7FFFFFFE;
+
+// Gives a number edit the text limit `limit`, kept by its guard. The edit itself holds one
+// character more, so that a paste too long for the limit still shows as too long when judged
+// ("000...07" cut at the limit would go in without its 7) and stays cheap however long it is.
+void LimitNumberEdit(Win32Control::Guard& guard, HWND edit, size_t limit) {
+  guard.limit = std::min(limit, kLargestLimit - 1);
+  CallWindowProcA(guard.own, edit, EM_SETLIMITTEXT, guard.limit + 1, 0);
+}
+
+// A number edit's change from outside, judged once it has happened (see Win32Control::Guard).
+LRESULT JudgedChange(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM wparam,
+                     LPARAM lparam) {
+  const std::wstring before = WideText(edit);
   DWORD start = 0, end = 0;
   SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const size_t length = static_cast<size_t>(GetWindowTextLengthW(edit));
-  const size_t selected = end > start ? end - start : 0;
-  const size_t kept = length > selected ? length - selected : 0;
-  const size_t limit = static_cast<size_t>(SendMessageA(edit, EM_GETLIMITTEXT, 0, 0));
-  return kept + paste.size() <= limit;
+  const std::optional<std::wstring> clipboard =
+      MayPaste(message, wparam) ? ClipboardText(edit) : std::nullopt;
+  ++guard.judging;
+  LRESULT result = CallWindowProcA(guard.own, edit, message, wparam, lparam);
+  const std::wstring after = WideText(edit);
+  const bool refused = after != before && !NumberEditTakes(before, after, guard.limit, clipboard);
+  if (refused) {
+    SetWindowTextW(edit, before.c_str());
+    SendMessageA(edit, EM_SETSEL, start, end);
+    MessageBeep(MB_OK);
+    if (message == WM_SETTEXT) result = FALSE;
+  }
+  --guard.judging;
+  const bool report = guard.held && !refused && after != before;
+  guard.held = false;
+  if (report)
+    SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(edit));
+  return result;
 }
 
-// A number edit's procedure: a paste that would not go in whole, or that holds anything but
-// digits, is refused with the beep of a refused key and the edit keeps its text (the edit's
-// own paste would cut a long one at its limit: "000...07" would lose its 7). Everything else
-// goes to the edit's own procedure.
-LRESULT CALLBACK NumberEditProcedure(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto own = reinterpret_cast<WNDPROC>(GetPropA(edit, kEditProcedure));
-  if (message == WM_PASTE && !(GetWindowLongA(edit, GWL_STYLE) & ES_READONLY)) {
-    const std::optional<std::wstring> paste = ClipboardText(edit);
-    if (paste && !paste->empty() && !PasteFits(edit, *paste)) {
-      MessageBeep(MB_OK);
+LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  Win32Control::Guard* guard = GuardOf(window);
+  if (!guard) return DefWindowProcA(window, message, wparam, lparam);
+  if (message == WM_NCDESTROY) {
+    const WNDPROC own = guard->own;
+    SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+    SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+    return CallWindowProcA(own, window, message, wparam, lparam);
+  }
+  if (IsInput(message) && !Usable(window)) return 0;
+  const ControlTemplate& row = guard->control->Row();
+  if (guard->number_edit) {
+    if (message == EM_SETLIMITTEXT) {
+      LimitNumberEdit(*guard, window, wparam ? static_cast<size_t>(wparam) : kLargestLimit);
       return 0;
     }
+    if (message == EM_GETLIMITTEXT) return static_cast<LRESULT>(guard->limit);
+    if (guard->judging == 0 && !guard->own_write && MayChangeText(message))
+      return JudgedChange(*guard, window, message, wparam, lparam);
   }
-  if (message == WM_NCDESTROY) {
-    SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-    RemovePropA(edit, kEditProcedure);
-  }
-  return CallWindowProcA(own, edit, message, wparam, lparam);
+  if (row.kind == ControlKind::RadioButton && (row.style & kPushLike))
+    return PushLikeRadio(*guard, window, message, wparam, lparam);
+  return CallWindowProcA(guard->own, window, message, wparam, lparam);
 }
-
-// Puts NumberEditProcedure in front of the number edit's own procedure.
-void RefuseUnfitPastes(HWND edit) {
-  SetPropA(edit, kEditProcedure, reinterpret_cast<HANDLE>(GetWindowLongPtrA(edit, GWLP_WNDPROC)));
-  SetWindowLongPtrA(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NumberEditProcedure));
+// Centres `window` on the work area of its monitor and keeps it wholly there: a window
+// larger than the work area keeps its top left corner at the work area's.
+void PlaceOnWorkArea(WindowHandle handle) {
+  HWND window = Hwnd(handle);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  const LONG width = frame.right - frame.left, height = frame.bottom - frame.top;
+  const LONG x = work.left + std::max<LONG>(0, (work.right - work.left - width) / 2);
+  const LONG y = work.top + std::max<LONG>(0, (work.bottom - work.top - height) / 2);
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
@@ -118,6 +423,34 @@ struct Win32Site::PaintState {
 
 // --- controls ---
 
+Win32Control::Win32Control(const ControlTemplate& row, WindowHandle window)
+    : row_(&row), window_(window), guard_(std::make_unique<Guard>()) {
+  HWND w = Hwnd(window_);
+  guard_->control = this;
+  guard_->own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC));
+  if (row.kind == ControlKind::Edit && (row.style & kNumber)) {
+    guard_->number_edit = true;
+    LimitNumberEdit(*guard_, w,
+                    static_cast<size_t>(CallWindowProcA(guard_->own, w, EM_GETLIMITTEXT, 0, 0)));
+  }
+  SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(guard_.get()));
+  SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(GuardProcedure));
+}
+
+Win32Control::~Win32Control() {
+  HWND w = Hwnd(window_);
+  if (IsWindow(w) && GuardOf(w) == guard_.get()) {
+    SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(guard_->own));
+    SetWindowLongPtrA(w, GWLP_USERDATA, 0);
+  }
+}
+
+bool Win32Control::HoldsChange() {
+  if (guard_->judging == 0) return false;
+  guard_->held = true;
+  return true;
+}
+
 CString Win32Control::Text() const {
   const int length = GetWindowTextLengthA(Hwnd(window_));
   CString text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
@@ -127,7 +460,9 @@ CString Win32Control::Text() const {
 }
 
 void Win32Control::SetText(const CString& text) {
+  guard_->own_write = true;
   SetWindowTextA(Hwnd(window_), text.c_str());
+  guard_->own_write = false;
   // A single-line edit sends EN_CHANGE for a set text; the system's multi-line edit sends
   // nothing, so it is raised here as the same notification, once.
   if (row_->kind == ControlKind::Edit && (row_->style & kMultiLine)) {
@@ -144,6 +479,9 @@ bool Win32Control::Checked() const {
 
 void Win32Control::SetChecked(bool checked) {
   if (row_->kind != ControlKind::RadioButton && row_->kind != ControlKind::CheckBox) return;
+  if (checked)
+    for (Win32Control* sibling : siblings_)
+      SendMessageA(Hwnd(sibling->window_), BM_SETCHECK, BST_UNCHECKED, 0);
   SendMessageA(Hwnd(window_), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
@@ -166,7 +504,7 @@ void Win32Control::SetEnabled(bool enabled) {
 // --- the dialog window ---
 
 Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), dialog_(&dialog), paint_(std::make_unique<PaintState>()) {
+    : template_(&tmpl), end_(dialog), paint_(std::make_unique<PaintState>()) {
   std::vector<DWORD> resource = TemplateResource(tmpl.id);
   if (resource.empty()) return;
   // Built hidden: the window is shown once OnInitDialog has filled it, as a modal run does.
@@ -189,16 +527,42 @@ Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
       DestroyWindow(window);
       return;
     }
-    if (row.kind == ControlKind::Edit && (row.style & kNumber)) RefuseUnfitPastes(child);
     controls.push_back(std::make_unique<Win32Control>(row, child));
     child = GetWindow(child, GW_HWNDNEXT);
   }
   window_ = window;
   controls_ = std::move(controls);
+  // Checking a radio button from code clears the rest of its group, as a click does.
+  const std::vector<RadioGroup> groups = DeriveRadioGroups(tmpl);
+  for (const RadioGroup& group : groups)
+    for (size_t button : group.buttons)
+      for (size_t other : group.buttons)
+        if (other != button) controls_[button]->siblings_.push_back(controls_[other].get());
+  SetDefaultButton();
+  PlaceOnWorkArea(window_);
+}
+
+void Win32Site::SetDefaultButton() {
+  // Every push button of the template may carry the default look; the first one in template
+  // order is the dialog's default (Return anywhere else presses it), the others are plain
+  // until the focus reaches them, as the dialog manager then moves the look.
+  bool found = false;
+  for (const auto& control : controls_) {
+    const ControlTemplate& row = control->Row();
+    if (row.kind != ControlKind::PushButton || !(row.style & kDefPush)) continue;
+    HWND button = Hwnd(control->window());
+    if (!found) {
+      SendMessageA(Hwnd(window_), DM_SETDEFID, static_cast<WPARAM>(row.id & 0xFFFF), 0);
+      SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+      found = true;
+    } else {
+      SendMessageA(button, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+  }
 }
 
 Win32Site::~Win32Site() {
-  ended_ = true;
+  end_.End(end_.code());  // no event reaches the dialog while the window goes
   if (window_) {
     SetWindowLongPtrA(Hwnd(window_), DWLP_USER, 0);
     DestroyWindow(Hwnd(window_));
@@ -216,8 +580,7 @@ SystemIcon Win32Site::SystemIconOf(tk::HICON icon) {
 }
 
 void Win32Site::Report(Event event, int id) {
-  if (ended_) return;
-  dialog_->Dispatch(event, id);
+  end_.Deliver(event, id);
 }
 
 intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -225,14 +588,25 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
       const int code = HIWORD(wparam);
-      if (lparam == 0)
+      if (lparam == 0) {
         Report(Event::Command, id);  // a menu or accelerator command
-      else if (code == BN_CLICKED)
+        return TRUE;
+      }
+      // The control is the one of the template with this id, whatever window the message
+      // names: another program may send any handle.
+      const int index = IndexOfId(*template_, id);
+      if (index < 0) return TRUE;
+      Win32Control& control = *controls_[static_cast<size_t>(index)];
+      if (code == BN_CLICKED && Usable(Hwnd(control.window())))
         Report(Event::Clicked, id);
-      else if (code == EN_CHANGE)
+      else if (code == EN_CHANGE && !control.HoldsChange())
         Report(Event::Changed, id);
       return TRUE;
     }
+    case WM_SYSCOMMAND:
+      // The window has a fixed size: a maximise request, from any program, leaves it as it is.
+      if ((wparam & 0xFFF0) == SC_MAXIMIZE) return TRUE;
+      return FALSE;
     case WM_CLOSE:
       Report(Event::Command, IDCANCEL);
       return TRUE;
@@ -243,7 +617,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       return Paint();
     case WM_QUERYDRAGICON: {
       tk::HICON answer = nullptr;
-      if (!ended_) dialog_->Dispatch(Event::QueryDragIcon, 0, &answer);
+      end_.Deliver(Event::QueryDragIcon, 0, &answer);
       return reinterpret_cast<intptr_t>(SystemIconOf(answer));
     }
     default:
@@ -254,7 +628,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
 intptr_t Win32Site::Paint() {
   default_paint_ = false;
   paint_->context = nullptr;
-  if (!ended_) dialog_->Dispatch(Event::Paint, 0);
+  end_.Deliver(Event::Paint, 0);
   if (paint_->context) {
     EndPaint(Hwnd(window_), &paint_->ps);
     paint_->context = nullptr;
@@ -269,16 +643,17 @@ void* Win32Site::PaintContext() {
 }
 
 int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned type) {
-  MessageBoxA(Hwnd(window_), text.c_str(), caption.c_str(), type);
+  // UTF-8, as the program folder in "The guide cannot be found: ..." is.
+  MessageBoxW(Hwnd(window_), Widen(text).c_str(), Widen(caption).c_str(), type);
   return IDOK;
 }
 
 int Win32Site::RunModal() {
-  if (ended_) return end_code_;  // ended while it was being set up: never shown
+  if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
   ShowWindow(Hwnd(window_), SW_SHOW);
   UpdateWindow(Hwnd(window_));
   MSG msg;
-  while (!ended_) {
+  while (!end_.ended()) {
     const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got <= 0) {
       // Someone asked the whole program to quit: leave that to the outer loop.
@@ -291,12 +666,11 @@ int Win32Site::RunModal() {
     }
   }
   ShowWindow(Hwnd(window_), SW_HIDE);
-  return ended_ ? end_code_ : -1;
+  return end_.Result(-1);
 }
 
 void Win32Site::EndModal(int code) {
-  ended_ = true;
-  end_code_ = code;
+  end_.End(code);
   PostMessageA(Hwnd(window_), WM_NULL, 0, 0);  // wakes the modal loop
 }
 
@@ -326,6 +700,43 @@ void Win32Site::EraseIconBackground() {
 void Win32Site::DrawIcon(int x, int y, tk::HICON icon) {
   if (::HICON system = static_cast<::HICON>(SystemIconOf(icon)))
     ::DrawIcon(static_cast<HDC>(PaintContext()), x, y, system);
+}
+
+Win32Platform::Win32Platform()
+    : launch_([](const std::string& file, const std::string& parameters) {
+        const std::wstring wide_file = Widen(file), wide_parameters = Widen(parameters);
+        const auto started = reinterpret_cast<INT_PTR>(ShellExecuteW(
+            nullptr, L"open", wide_file.c_str(),
+            wide_parameters.empty() ? nullptr : wide_parameters.c_str(), nullptr, SW_SHOWNORMAL));
+        return started > 32;  // the shell's codes of failure are 32 and below
+      }) {}
+
+std::string Win32Platform::ProgramFolder() const {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // cut short: a longer path than MAX_PATH
+  }
+  const size_t slash = path.find_last_of(L"\\/");
+  return slash == std::wstring::npos ? std::string() : Narrow(path.substr(0, slash));
+}
+
+bool Win32Platform::ShowTextFile(const std::string& path) {
+  std::string windows_path = path;
+  std::replace(windows_path.begin(), windows_path.end(), '/', '\\');
+  const std::wstring wide = Widen(windows_path);
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;  // missing, a folder, or not ours to read
+  CloseHandle(file);
+  if (launch_(windows_path, "")) return true;
+  return launch_("notepad.exe", "\"" + windows_path + "\"");
 }
 
 std::unique_ptr<DialogSite> Win32Platform::CreateSite(const DialogTemplate& tmpl, CDialog& dialog) {

@@ -2,25 +2,44 @@
 // program's own extended dialog template resource, its controls the system's buttons, edits
 // and statics, message boxes the system's own.
 //
-// Every user action reaches the dialog through CDialog::Dispatch: BN_CLICKED as
-// Event::Clicked, EN_CHANGE as Event::Changed, Esc, the close button and the system menu's
-// Close as the cancel command (Event::Clicked or Event::Command, IDCANCEL), F1 as the help
-// command (Event::Command, ID_HELP), WM_PAINT as Event::Paint and WM_QUERYDRAGICON as
-// Event::QueryDragIcon. Notifications that a push raises (a set text on an edit reports
-// EN_CHANGE, multi-line edits too) arrive while CDialog exchanges and are dropped there.
+// What it implements of the contract (control.h, site.h):
+// - Reports: BN_CLICKED as Event::Clicked, EN_CHANGE as Event::Changed, whoever sent them;
+//   Esc, the close button and the system menu's Close as the cancel command (IDCANCEL), F1 as
+//   the help command (ID_HELP), WM_PAINT as Event::Paint, WM_QUERYDRAGICON as
+//   Event::QueryDragIcon. Notifications that a push raises arrive while CDialog exchanges and
+//   are dropped there.
+// - Radio siblings: SetChecked(true) clears the rest of the button's group (radio_groups.h).
+// - The paste rule: a number edit judges every change that is not our own SetText (keys,
+//   Ctrl+V, Shift+Insert, the context menu, WM_PASTE, WM_SETTEXT or EM_REPLACESEL from
+//   another program) by what it leaves, with NumberPasteFits; a refused one is undone whole
+//   with the beep of a refused key and reports nothing, a taken one reports once.
+// - The end rules through ModalEnd; multi-line text as it is, "\r\r\n" both ways.
+// - Hidden and greyed controls take no click or key from anyone (a click on a hidden radio
+//   button would have the system walk its group for ever); the default button: the first
+//   push button with the default look is the dialog's default; the window opens centred on
+//   its monitor's work area and ignores a maximise request; a checked push-like radio button
+//   is drawn sunken in the chosen colours (4:1 from the button face).
 //
-// Number edits (ES_NUMBER) refuse a paste that would not go in whole or that holds anything but
-// digits: the edit keeps its text and the system beeps, as for a refused key.
+// Where it knowingly differs from the system's own behaviour:
+// - A single-line edit's EN_CHANGE for a multi-line edit's SetText is raised by us (the
+//   system's multi-line edit sends none for a set text).
+// - A number edit holds one character past its limit inside (the guard keeps the limit that
+//   EM_LIMITTEXT sets and EM_GETLIMITTEXT reads), so that a paste cut at the limit is seen as
+//   too long; a key past the limit is refused after it went in, not before.
+// - A click sent to a hidden or greyed control is dropped, where the system would act on it.
 //
 // This header names no system type, so that windows.h and its macros (MessageBox,
 // GetWindowText, LoadIcon) stay inside this folder's .cpp files: window handles are void*.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "toolkit/cdialog.h"
 #include "toolkit/control.h"
+#include "toolkit/modal_end.h"
 #include "toolkit/site.h"
 
 namespace tk::win32 {
@@ -33,7 +52,11 @@ using SystemIcon = void*;
 // One control: a child window of the dialog, found by its template row's id.
 class Win32Control : public Control {
  public:
-  Win32Control(const ControlTemplate& row, WindowHandle window) : row_(&row), window_(window) {}
+  // Puts the control's guard in front of the system's own procedure of `window`.
+  Win32Control(const ControlTemplate& row, WindowHandle window);
+  ~Win32Control() override;
+  Win32Control(const Win32Control&) = delete;
+  Win32Control& operator=(const Win32Control&) = delete;
 
   const ControlTemplate& Row() const override { return *row_; }
   // The window text as it is: "\r\r\n" stays "\r\r\n" both ways.
@@ -49,10 +72,19 @@ class Win32Control : public Control {
   void SetEnabled(bool enabled) override;
 
   WindowHandle window() const { return window_; }
+  // True while a change of this number edit is being judged: its change report then waits
+  // for the verdict (one report when taken, none when refused) and is held back here.
+  bool HoldsChange();
+
+  struct Guard;
 
  private:
   const ControlTemplate* row_;
   WindowHandle window_;
+  std::unique_ptr<Guard> guard_;
+  std::vector<Win32Control*> siblings_;  // the other buttons of a radio button's group
+
+  friend class Win32Site;
 };
 
 // One dialog window made from the template resource with the id of `tmpl`.
@@ -91,24 +123,42 @@ class Win32Site : public DialogSite {
 
  private:
   void Report(Event event, int id);
+  void SetDefaultButton();
   intptr_t Paint();
   void* PaintContext();  // the HDC of the paint in progress, begun on first use
 
   const DialogTemplate* template_;
-  CDialog* dialog_;
+  ModalEnd end_;
   WindowHandle window_ = nullptr;
   std::vector<std::unique_ptr<Win32Control>> controls_;
   struct PaintState;
   std::unique_ptr<PaintState> paint_;
   bool default_paint_ = false;
-  bool ended_ = false;
-  int end_code_ = 0;
 };
 
-// Dialogs as Win32 windows from the program's own resources.
+// Dialogs as Win32 windows from the program's own resources; text files shown by the system.
 class Win32Platform : public Platform {
  public:
+  // Hands `file` to the system with `parameters`, as the shell's "open" does; true when a
+  // program started. Texts in UTF-8.
+  using Launch = std::function<bool(const std::string& file, const std::string& parameters)>;
+
+  // The shell's own launch.
+  Win32Platform();
+  // `launch` in place of the shell's (a test records what would be started).
+  explicit Win32Platform(Launch launch) : launch_(std::move(launch)) {}
+
   std::unique_ptr<DialogSite> CreateSite(const DialogTemplate& tmpl, CDialog& dialog) override;
+  // The folder of the running program, in UTF-8: "C:\Program Files\Pipdice" for
+  // C:\Program Files\Pipdice\pipdesk.exe.
+  std::string ProgramFolder() const override;
+  // Opens a readable file in the system's viewer for its kind ("dice.txt": the text viewer),
+  // or in notepad.exe when the shell starts none. False, starting nothing, when the file cannot
+  // be read. "/" and "\" both part folders.
+  bool ShowTextFile(const std::string& path) override;
+
+ private:
+  Launch launch_;
 };
 
 }  // namespace tk::win32

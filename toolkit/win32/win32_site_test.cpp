@@ -1,30 +1,26 @@
-// The Win32 realisation on a small template of its own: it keeps the contract of Control that
-// the memory and Qt realisations keep (an edit's SetText reports one Changed event, multi-line
-// ones too, nothing else set by the program reports, an exchange stays silent), and its number
-// edits refuse a paste that does not go in whole.
+// The Win32 realisation on a small template of its own: it keeps the contract of the site
+// that the memory and Qt realisations keep, its number edits judge every way in by what it
+// would leave, hidden and greyed controls take no click, and text files go to the system's
+// viewer.
 #include "toolkit/win32/win32_site.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "toolkit/control_contract_test_util.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {
 
 using tk::testing::ContractDialog;
-
-TEST(ControlContract, Win32RealisationKeepsIt) {
-  tk::win32::Win32Platform platform;
-  tk::testing::ExpectControlContract(platform);
-}
 
 // Puts `text` on the clipboard as the system's text; false when the clipboard refuses it.
 bool PutOnClipboard(HWND owner, const std::string& text) {
@@ -40,6 +36,52 @@ bool PutOnClipboard(HWND owner, const std::string& text) {
   if (!put && data) GlobalFree(data);
   CloseClipboard();
   return put;
+}
+
+// A person's hands on a Win32 window: mouse clicks, typed characters and Ctrl+V, delivered
+// to the control as the system delivers them.
+class Win32User : public tk::testing::UserActions {
+ public:
+  void Click(tk::DialogSite& site, int id) override {
+    HWND item = ItemOf(site, id);
+    SendMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageA(item, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  }
+  void Type(tk::DialogSite& site, int id, std::string_view keys) override {
+    HWND edit = AtEnd(site, id);
+    for (char key : keys) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(key), 1);
+  }
+  void Paste(tk::DialogSite& site, int id, std::string_view text) override {
+    HWND edit = AtEnd(site, id);
+    if (PutOnClipboard(edit, std::string(text))) SendMessageA(edit, WM_CHAR, 0x16, 1);
+  }
+  void WhileRunning(tk::DialogSite& site, std::function<void()> step) override {
+    (void)site;
+    step_ = std::move(step);
+    SetTimer(nullptr, 0, 0, [](HWND, UINT, UINT_PTR timer, DWORD) {
+      KillTimer(nullptr, timer);
+      if (auto step = std::exchange(step_, nullptr)) step();
+    });
+  }
+
+ private:
+  static HWND ItemOf(tk::DialogSite& site, int id) {
+    return static_cast<HWND>(static_cast<tk::win32::Win32Site&>(site).Item(id));
+  }
+  // The edit `id` with the focus and the caret after its text.
+  static HWND AtEnd(tk::DialogSite& site, int id) {
+    HWND edit = ItemOf(site, id);
+    SetFocus(edit);
+    SendMessageA(edit, EM_SETSEL, 0x7FFFFFFF, 0x7FFFFFFF);
+    return edit;
+  }
+  static inline std::function<void()> step_;
+};
+
+TEST(SiteContract, Win32RealisationKeepsIt) {
+  tk::win32::Win32Platform platform;
+  Win32User user;
+  tk::testing::ExpectSiteContract(platform, user);
 }
 
 TEST(NumberEdit, APasteThatDoesNotGoInWholeOrHoldsMoreThanDigitsIsRefused) {
@@ -99,6 +141,235 @@ TEST(NumberEdit, APasteThatDoesNotGoInWholeOrHoldsMoreThanDigitsIsRefused) {
     EXPECT_EQ(dialog.seen.size(), taken ? 1u : 0u) << "a taken paste reports one change";
   }
   dialog.Detach();
+}
+
+// The contract dialog built on Win32 and attached, with its window's handles at hand.
+class Win32Contract {
+ public:
+  Win32Contract() : site_(platform_.CreateSite(tk::testing::kContractDialog, dialog_)) {
+    if (site_) dialog_.Attach(*site_);
+  }
+  ~Win32Contract() {
+    if (site_) dialog_.Detach();
+  }
+  Win32Contract(const Win32Contract&) = delete;
+  Win32Contract& operator=(const Win32Contract&) = delete;
+
+  bool built() const { return site_ != nullptr; }
+  ContractDialog& dialog() { return dialog_; }
+  tk::Control& At(int id) {
+    return site_->At(static_cast<size_t>(tk::IndexOfId(tk::testing::kContractDialog, id)));
+  }
+  HWND Item(int id) {
+    return static_cast<HWND>(static_cast<tk::win32::Win32Site&>(*site_).Item(id));
+  }
+  HWND window() { return static_cast<HWND>(static_cast<tk::win32::Win32Site&>(*site_).window()); }
+
+ private:
+  ContractDialog dialog_;
+  tk::win32::Win32Platform platform_;
+  std::unique_ptr<tk::DialogSite> site_;
+};
+
+// Runs every message waiting for this thread, or drops them.
+void Pump(bool dispatch = true) {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (!dispatch) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+std::string TextOf(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), length + 1)));
+  return text;
+}
+
+// Shift+Insert into `edit`: the key with Shift held in this thread's keyboard state.
+void ShiftInsert(HWND edit) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE shift = keys[VK_SHIFT];
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageA(edit, WM_KEYDOWN, VK_INSERT, 0x00520001);
+  keys[VK_SHIFT] = shift;
+  SetKeyboardState(keys);
+}
+
+// Paste chosen from the edit's context menu: the menu's key for Paste waits in the queue for
+// the menu's own loop, which opens with the context-menu message.
+void PasteFromContextMenu(HWND edit) {
+  PostMessageA(edit, WM_KEYDOWN, 'P', 0);
+  PostMessageA(edit, WM_CHAR, 'p', 0);
+  // Should the keys never reach the menu, it is closed after two seconds: the case then fails
+  // instead of waiting for ever.
+  const UINT_PTR guard = SetTimer(nullptr, 0, 2000, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+  });
+  RECT r{};
+  GetWindowRect(edit, &r);
+  SendMessageA(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit),
+               MAKELPARAM(r.left + 2, r.top + 2));
+  KillTimer(nullptr, guard);
+}
+
+// Every way a text reaches a number edit, and the texts: only digits that fit go in, and the
+// edit keeps its text otherwise; a taken text reports one change, a refused one none.
+TEST(NumberEdit, EveryWayInIsJudgedByWhatItWouldLeave) {
+  enum class Way { kCtrlV, kShiftInsert, kContextMenu, kPaste, kSetText };
+  const struct {
+    const char* name;
+    Way way;
+  } ways[] = {{"Ctrl+V", Way::kCtrlV},
+              {"Shift+Insert", Way::kShiftInsert},
+              {"context menu", Way::kContextMenu},
+              {"WM_PASTE", Way::kPaste},
+              {"WM_SETTEXT", Way::kSetText}};
+  const struct {
+    std::string text;
+    bool taken;
+  } texts[] = {{"-5", false},   {"abc", false}, {" 4", false},
+               {"+7", false},   {"345", true},  {"9999999", false} /* past the limit of 5 */,
+               {"4\r\n", false}};
+  for (const auto& way : ways) {
+    for (const auto& t : texts) {
+      SCOPED_TRACE(testing::Message() << way.name << " of \"" << t.text << "\"");
+      Win32Contract contract;
+      ASSERT_TRUE(contract.built());
+      HWND edit = contract.Item(tk::testing::kNumberEdit);
+      SendMessageA(edit, EM_LIMITTEXT, 5, 0);
+      contract.At(tk::testing::kNumberEdit).SetText("12");
+      SetFocus(edit);
+      SendMessageA(edit, EM_SETSEL, 2, 2);
+      ASSERT_TRUE(PutOnClipboard(edit, t.text));
+      Pump();
+      contract.dialog().seen.clear();
+      switch (way.way) {
+        case Way::kCtrlV:
+          SendMessageA(edit, WM_CHAR, 0x16, 1);
+          break;
+        case Way::kShiftInsert:
+          ShiftInsert(edit);
+          break;
+        case Way::kContextMenu:
+          PasteFromContextMenu(edit);
+          break;
+        case Way::kPaste:
+          SendMessageA(edit, WM_PASTE, 0, 0);
+          break;
+        case Way::kSetText:
+          SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.text.c_str()));
+          break;
+      }
+      Pump(false);  // a menu key left over is not typed
+      const std::string whole = way.way == Way::kSetText ? t.text : "12" + t.text;
+      EXPECT_EQ(TextOf(edit), t.taken ? whole : "12");
+      EXPECT_EQ(contract.dialog().seen.size(), t.taken ? 1u : 0u);
+    }
+  }
+}
+
+// A click from anywhere on a hidden or greyed control of any kind reaches nothing: no report,
+// no change of its check, and the window goes on answering (a hidden radio button once made
+// the system walk its group for ever).
+TEST(Win32Site, HiddenAndGreyedControlsTakeNoClickFromAnyone) {
+  const int ids[] = {tk::testing::kLineEdit, tk::testing::kNumberEdit, tk::testing::kRadioA,
+                     tk::testing::kRadioB,   tk::testing::kCheck,      tk::testing::kPush,
+                     tk::testing::kLabel};
+  enum class Click { kBmClick, kMouse, kCommand };
+  const Click clicks[] = {Click::kBmClick, Click::kMouse, Click::kCommand};
+  for (const bool hidden : {true, false}) {
+    for (const int id : ids) {
+      for (const Click click : clicks) {
+        SCOPED_TRACE(testing::Message() << (hidden ? "hidden " : "greyed ") << id << " click "
+                                        << static_cast<int>(click));
+        Win32Contract contract;
+        ASSERT_TRUE(contract.built());
+        ShowWindow(contract.window(), SW_SHOW);
+        tk::Control& control = contract.At(id);
+        hidden ? control.SetVisible(false) : control.SetEnabled(false);
+        const bool checked = control.Checked();
+        HWND item = contract.Item(id);
+        Pump();
+        contract.dialog().seen.clear();
+        switch (click) {
+          case Click::kBmClick:
+            SendMessageA(item, BM_CLICK, 0, 0);
+            break;
+          case Click::kMouse:
+            SendMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+            SendMessageA(item, WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+            break;
+          case Click::kCommand:
+            SendMessageA(contract.window(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(item));
+            break;
+        }
+        Pump();
+        EXPECT_EQ(contract.dialog().seen, std::vector<ContractDialog::Seen>{});
+        EXPECT_EQ(control.Checked(), checked);
+        EXPECT_EQ(control.Visible(), !hidden);
+        EXPECT_EQ(control.Enabled(), hidden);
+      }
+    }
+  }
+}
+
+// The guide is handed to the shell's viewer; where the shell starts none, to notepad.exe; a
+// file that cannot be read starts nothing, so that the program says it is missing.
+TEST(Win32Platform, ShowsAReadableTextFileInTheSystemsViewer) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(sizeof temp, temp);
+  const std::string folder = std::string(temp) + "pipdesk_guide_test";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string guide = folder + "\\dice.txt";
+  HANDLE file = CreateFileA(guide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  CloseHandle(file);
+  struct Launched {
+    std::string file, parameters;
+  };
+  const struct {
+    std::string path;
+    bool shell_starts;
+    bool shown;
+    std::vector<Launched> launched;
+  } cases[] = {
+      {guide, true, true, {{guide, ""}}},
+      {folder + "/dice.txt", true, true, {{guide, ""}}},  // "/" parts folders too
+      {guide, false, true, {{guide, ""}, {"notepad.exe", "\"" + guide + "\""}}},
+      {folder + "\\missing.txt", true, false, {}},
+      {folder, true, false, {}},  // a folder is no text file
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::vector<Launched> launched;
+    tk::win32::Win32Platform platform([&](const std::string& f, const std::string& p) {
+      launched.push_back({f, p});
+      return c.shell_starts || f == "notepad.exe";
+    });
+    EXPECT_EQ(platform.ShowTextFile(c.path), c.shown);
+    EXPECT_EQ(launched.size(), c.launched.size());
+    for (size_t i = 0; i < launched.size() && i < c.launched.size(); ++i) {
+      EXPECT_EQ(launched[i].file, c.launched[i].file);
+      EXPECT_EQ(launched[i].parameters, c.launched[i].parameters);
+    }
+  }
+  DeleteFileA(guide.c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+TEST(Win32Platform, ProgramFolderIsTheFolderOfTheRunningProgram) {
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, sizeof self);
+  const std::string path = self;
+  tk::win32::Win32Platform platform;
+  EXPECT_EQ(platform.ProgramFolder(), path.substr(0, path.find_last_of('\\')));
 }
 
 }  // namespace

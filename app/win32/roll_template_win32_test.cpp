@@ -10,10 +10,6 @@
 #include "panel/roll_template.h"
 #include "toolkit/template.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {

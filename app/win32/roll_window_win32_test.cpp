@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,10 +20,6 @@
 #include "panel/roll_template.h"
 #include "toolkit/icon.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
 namespace {
@@ -339,6 +339,143 @@ TEST(Win32Panel, EscCloseAndExitEndTheRunWithCancel) {
     EXPECT_EQ(panel.site().RunModal(), 2) << c.what;
     EXPECT_TRUE(catcher.boxes().empty()) << c.what;
   }
+}
+
+// Runs every message waiting for this thread as a modal run does: the dialog manager sees the
+// keys first.
+void DialogPump(HWND dialog) {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (IsDialogMessageA(dialog, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// Return rolls from each kind of control that takes the focus (none of them a push button):
+// Roll 'em is the dialog's default button, while the template's push buttons all carry the
+// default look.
+TEST(Win32Panel, ReturnRollsFromEveryKindOfControl) {
+  const struct {
+    const char* what;
+    int shown_by;  // a check box that shows the control first, or 0
+    int id;
+  } cases[] = {
+      {"value button", 0, res::IDC_SIZE_FIRST + 3},
+      {"check box", 0, res::IDC_SIZE_COL_ON},
+      {"multiplier edit", res::IDC_SIZE_MULT_ON, res::IDC_SIZE_MULT},
+      {"sign button", res::IDC_DIE_ADD_COL_ON, res::IDC_DIE_PLUS},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Win32Panel panel;
+    ASSERT_NE(panel.window(), nullptr);
+    if (c.shown_by) panel.Click(c.shown_by);
+    SetFocus(panel.Item(c.id));
+    ASSERT_EQ(GetFocus(), panel.Item(c.id));
+    dice::srand(4711);
+    PostMessageA(panel.Item(c.id), WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    PostMessageA(panel.Item(c.id), WM_KEYUP, VK_RETURN, 0xC01C0001);
+    DialogPump(panel.window());
+    dice::srand(4711);
+    panel.reference().site().Click(res::IDC_ROLL);
+    EXPECT_FALSE(TextOf(panel.Item(res::IDC_RESULTS)).empty());
+    panel.ExpectSameAsReference("after Return");
+  }
+}
+
+// The relative luminance of a colour (sRGB).
+double Luminance(COLORREF c) {
+  auto channel = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) +
+         0.0722 * channel(GetBValue(c));
+}
+
+// The client area of `control` (inside any frame of its own) in the client area of `dialog`.
+RECT ClientRectIn(HWND dialog, HWND control) {
+  RECT r{};
+  GetClientRect(control, &r);
+  MapWindowPoints(control, dialog, reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// The colour that covers most of the inside of a control as the window shows it (3 pixels of
+// bevel left out), read from the window's own pixels.
+COLORREF FaceColour(HWND dialog, HWND control) {
+  const RECT r = ClientRectIn(dialog, control);
+  HDC dc = GetDC(dialog);
+  std::map<COLORREF, int> counts;
+  for (LONG y = r.top + 3; y < r.bottom - 3; ++y)
+    for (LONG x = r.left + 3; x < r.right - 3; ++x) ++counts[GetPixel(dc, x, y)];
+  ReleaseDC(dialog, dc);
+  COLORREF most = 0;
+  int seen = 0;
+  for (const auto& [colour, n] : counts)
+    if (n > seen) most = colour, seen = n;
+  return most;
+}
+
+// The chosen value and sign stand out from the other buttons by at least 3:1 in contrast, on
+// the rendered pixels; the chosen one stays sunken (its bevel's top left is the shadow).
+TEST(Win32Panel, ChosenValueAndSignStandOutByAtLeastThreeToOne) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  panel.Click(res::IDC_DIE_ADD_COL_ON);
+  SetFocus(panel.Item(res::IDC_ROLL));
+  RedrawWindow(panel.window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  const struct {
+    const char* what;
+    int chosen, other;
+  } cases[] = {{"size", res::IDC_SIZE_FIRST + 3, res::IDC_SIZE_FIRST + 4},
+               {"count", res::IDC_COUNT_FIRST, res::IDC_COUNT_FIRST + 1},
+               {"per-die sign", res::IDC_DIE_PLUS, res::IDC_DIE_MINUS}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(SendMessageA(panel.Item(c.chosen), BM_GETCHECK, 0, 0), BST_CHECKED);
+    ASSERT_EQ(SendMessageA(panel.Item(c.other), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    const double a = Luminance(FaceColour(panel.window(), panel.Item(c.chosen)));
+    const double b = Luminance(FaceColour(panel.window(), panel.Item(c.other)));
+    const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    EXPECT_GE(ratio, 3.0) << std::hex << FaceColour(panel.window(), panel.Item(c.chosen)) << " on "
+                          << FaceColour(panel.window(), panel.Item(c.other));
+    const RECT r = ClientRectIn(panel.window(), panel.Item(c.chosen));
+    HDC dc = GetDC(panel.window());
+    const COLORREF top_left = GetPixel(dc, r.left, r.top);
+    const COLORREF bottom_right = GetPixel(dc, r.right - 1, r.bottom - 1);
+    ReleaseDC(panel.window(), dc);
+    EXPECT_EQ(top_left, GetSysColor(COLOR_BTNSHADOW)) << "sunken";
+    EXPECT_EQ(bottom_right, GetSysColor(COLOR_BTNHIGHLIGHT)) << "sunken";
+  }
+}
+
+// The window opens centred on the work area of its monitor, wholly on it, and a maximise
+// request from any program leaves its fixed size and place as they are.
+TEST(Win32Panel, OpensCentredOnTheWorkAreaAndStaysUnmaximised) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  RECT frame{}, work{};
+  GetWindowRect(panel.window(), &frame);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoA(MonitorFromWindow(panel.window(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+  work = monitor.rcWork;
+  EXPECT_GE(frame.left, work.left);
+  EXPECT_GE(frame.top, work.top);
+  EXPECT_LE(frame.right, work.right);
+  EXPECT_LE(frame.bottom, work.bottom);
+  EXPECT_LE(std::abs((frame.left - work.left) - (work.right - frame.right)), 1);
+  EXPECT_LE(std::abs((frame.top - work.top) - (work.bottom - frame.bottom)), 1);
+
+  SendMessageA(panel.window(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  Pump();
+  RECT after{};
+  GetWindowRect(panel.window(), &after);
+  EXPECT_FALSE(IsZoomed(panel.window()));
+  EXPECT_TRUE(EqualRect(&after, &frame));
 }
 
 }  // namespace
