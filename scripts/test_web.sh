@@ -17,6 +17,11 @@ cp toolkit/web/web_site_test.html build-web/toolkit_web_test.js build-web/toolki
   build-web/contract/
 export PIP_WEB_CONTRACT_DIR=$PWD/build-web/contract
 echo "== build-web: browser tests"
+# The browser keeps its profile, crash reports and caches in a home of the run's own, so that
+# the run leaves the real home as it found it.
+test_home=$(mktemp -d)
+trap 'rm -rf "$test_home"' EXIT
 # Debian's python3 with its selenium, whatever python3 comes first on the PATH.
-/usr/bin/python3 app/web/pipdesk_web_test.py build-web/site build-web/host/roll_expect \
+HOME=$test_home XDG_CONFIG_HOME=$test_home/.config XDG_CACHE_HOME=$test_home/.cache \
+  /usr/bin/python3 app/web/pipdesk_web_test.py build-web/site build-web/host/roll_expect \
   panel/resource.h "$@"
