@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Two package builds of one tree are byte-identical:
-#   reproducible_test.sh CPACK BUILD_DIR SOURCE_DIR VERSION
+#   reproducible_test.sh CPACK BUILD_DIR SOURCE_DIR VERSION [plain|sanitized]
 # Without SOURCE_DATE_EPOCH the package is built twice, a second apart; the two .deb files are
 # the same bytes, every time in them (the ar members and the file entries) is the last commit's
-# time, the file list is sorted, and no file names the build or source folder.
+# time, the file list is sorted, and no file names the build or source folder. A sanitized
+# build is no release: its checks name each source file by its full path for their reports,
+# so there the folders are not looked for.
 set -euo pipefail
-cpack=$1 build=$(cd "$2" && pwd) source=$(cd "$3" && pwd) version=$4
+cpack=$1 build=$(cd "$2" && pwd) source=$(cd "$3" && pwd) version=$4 kind=${5:-plain}
 fail() { echo "reproducible_test: $*" >&2; exit 1; }
 command -v dpkg-deb >/dev/null || { echo "reproducible_test: dpkg-deb is missing, skipping"; exit 77; }
 tmp=$(mktemp -d)
@@ -32,7 +34,7 @@ fi
 tar tzf "$tmp/ar/data.tar.gz" >"$tmp/list"
 LC_ALL=C sort -c "$tmp/list" 2>/dev/null || fail "the package's file list is not sorted"
 dpkg-deb -x "$tmp/first/$deb" "$tmp/root"
-if grep -rlF -e "$build" -e "$source" "$tmp/root" >"$tmp/named"; then
+if [ "$kind" = plain ] && grep -rlF -e "$build" -e "$source" "$tmp/root" >"$tmp/named"; then
   fail "files name the build or source folder: $(cat "$tmp/named")"
 fi
 echo "reproducible_test: $deb is the same in two builds, dated $(date -u -d "@${want:-0}" +%F)"
