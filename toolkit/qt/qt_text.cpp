@@ -11,22 +11,11 @@ CString ToCString(const QString& text) {
 }
 
 QString PanelToWidget(std::string_view panel) {
-  QString shown = ToQString(panel);
-  shown.replace(ToQString(kPanelBreak), QStringLiteral("\n"));
-  return shown;
+  return ToQString(PanelToShown(panel));
 }
 
 CString WidgetToPanel(const QString& shown) {
-  CString panel = ToCString(shown);
-  CString out;
-  out.reserve(panel.size() + panel.size() / 8);
-  for (char c : panel) {
-    if (c == '\n')
-      out += kPanelBreak;
-    else
-      out += c;
-  }
-  return out;
+  return ShownToPanel(ToCString(shown));
 }
 
 }  // namespace tk::qt

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "toolkit/accessible_name.h"
+#include "toolkit/line_breaks.h"
 #include "toolkit/types.h"
 
 namespace tk::qt {

@@ -1,7 +1,7 @@
 // The parts of the page realisation that are plain rules on text and numbers, kept apart from
-// the page so that they are tested natively: the panel's line break on the way to a text area
-// and back, and what an edit accepts from typing or a paste. The page measures with the
-// toolkit's dialog units and names its elements with the toolkit's accessible names.
+// the page so that they are tested natively: what an edit accepts from typing or a paste. The
+// page measures with the toolkit's dialog units, names its elements with the toolkit's
+// accessible names and turns the panel's line breaks with the toolkit's line_breaks.
 #pragma once
 
 #include <cstddef>
@@ -10,15 +10,11 @@
 
 #include "toolkit/accessible_name.h"
 #include "toolkit/dialog_units.h"
+#include "toolkit/line_breaks.h"
 #include "toolkit/template.h"
 #include "toolkit/types.h"
 
 namespace tk::web {
-
-// The panel's "\r\r\n" as a text area's "\n": "1\r\r\n2" is shown as "1\n2".
-std::string PanelToShown(std::string_view panel);
-// A text area's "\n" back as "\r\r\n".
-CString ShownToPanel(std::string_view shown);
 
 // The most characters a single-line edit holds.
 inline constexpr size_t kEditHolds = 32767;
