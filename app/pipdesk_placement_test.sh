@@ -11,29 +11,14 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
   command -v "$tool" >/dev/null ||
     { echo "skipped: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
 done
-tmp=$(mktemp -d)
-pid= xvfb= wm=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  [ -z "$wm" ] || kill "$wm" 2>/dev/null || true
-  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/displayfd" 2>"$tmp/xvfb.log" &
-xvfb=$!
-display=
-read -r -t 30 display <"$tmp/displayfd" || true
-[ -n "$display" ] || { cat "$tmp/xvfb.log" >&2; echo "Xvfb reported no display" >&2; exit 1; }
-export DISPLAY=:$display
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+pid= wm=
+xvfb_session_stops pid wm
+xvfb_session_start
 # Everything the window manager and pipdesk keep goes into the test's own folder, not home.
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_CACHE_HOME=$tmp/home/.cache
-export XDG_DATA_HOME=$tmp/home/.local/share XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-unset QT_QPA_PLATFORM XAUTHORITY WAYLAND_DISPLAY
+export XDG_DATA_HOME=$tmp/home/.local/share
+mkdir -p "$HOME"
 openbox >"$tmp/openbox.log" 2>&1 &
 wm=$!
 for _ in $(seq 100); do

@@ -2,38 +2,17 @@
 # pipdesk on a real X server (Xvfb): the window opens with its caption and window class,
 # cannot be resized (its smallest and largest sizes are one), and Esc typed into it ends the program with
 # status 0. Usage: pipdesk_xvfb_test.sh PIPDESK
-# It starts its own Xvfb, which picks a free display and reports its number (-displayfd), so
-# other X servers on the machine cannot race with it; only that server and pipdesk are stopped.
+# It starts its own Xvfb (xvfb_session.sh); only that server and pipdesk are stopped.
 set -euo pipefail
 pipdesk=$1
 for tool in Xvfb xdotool xprop; do
   command -v "$tool" >/dev/null ||
     { echo "skipped: $tool is missing (scripts/deps.sh test installs it)"; exit 77; }
 done
-tmp=$(mktemp -d)
-pid= xvfb=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  [ -z "$xvfb" ] || { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; } || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# Xvfb writes the display number and a line feed to the pipe once it accepts clients.
-mkfifo "$tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/displayfd" 2>"$tmp/xvfb.log" &
-xvfb=$!
-display=
-read -r -t 30 display <"$tmp/displayfd" || true
-[ -n "$display" ] || { cat "$tmp/xvfb.log" >&2; echo "Xvfb reported no display" >&2; exit 1; }
-export DISPLAY=:$display
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM XAUTHORITY
-# The session bus where a desktop session keeps it, in the runtime folder; none runs there.
-# Without an address the D-Bus library would try to launch a bus for the display (and, when
-# it cannot, leave a buffer behind that the sanitizer build reports as a leak).
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+pid=
+xvfb_session_stops pid
+xvfb_session_start
 
 "$pipdesk" & pid=$!
 window=

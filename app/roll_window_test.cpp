@@ -163,29 +163,29 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
       ASSERT_NE(layer, nullptr);
       EXPECT_EQ(site_->WidgetAt(i), layer);
       EXPECT_EQ(layer->geometry(), site_->window()->rect());
-      EXPECT_EQ(layer->Rect(ItemOf(i)), ToPixels(row.rect, base));
+      EXPECT_EQ(layer->Rect(ItemOf(i)), ToQRect(row.rect, base));
       EXPECT_TRUE(layer->Shown(ItemOf(i)));
       EXPECT_TRUE(layer->Enabled(ItemOf(i)));
       EXPECT_EQ(layer->focusPolicy(), Qt::NoFocus);
       QAccessibleInterface* item = AccessibleItem(i);
       ASSERT_NE(item, nullptr);
-      EXPECT_EQ(item->text(QAccessible::Name), AccessibleNameOf(kRollDialog, i));
+      EXPECT_EQ(item->text(QAccessible::Name), ToQString(AccessibleNameOf(kRollDialog, i)));
       EXPECT_FALSE(item->text(QAccessible::Name).isEmpty());
       EXPECT_EQ(item->role(), row.kind == ControlKind::GroupBox ? QAccessible::Grouping
                                                                 : QAccessible::StaticText);
       EXPECT_FALSE(item->state().invisible);
-      const QRect place = ToPixels(row.rect, base);
+      const QRect place = ToQRect(row.rect, base);
       EXPECT_EQ(item->rect(), QRect(site_->window()->mapToGlobal(place.topLeft()), place.size()));
       EXPECT_EQ(item->parent(), QAccessible::queryAccessibleInterface(layer));
       continue;
     }
     QWidget* widget = site_->WidgetAt(i);
-    EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base));
+    EXPECT_EQ(widget->geometry(), ToQRect(row.rect, base));
     EXPECT_TRUE(widget->isVisible());
     EXPECT_TRUE(widget->isEnabled());
     EXPECT_EQ(widget->objectName(), ToQString(row.name));
     EXPECT_FALSE(AccessibleName(widget).isEmpty());
-    EXPECT_EQ(AccessibleName(widget), AccessibleNameOf(kRollDialog, i));
+    EXPECT_EQ(AccessibleName(widget), ToQString(AccessibleNameOf(kRollDialog, i)));
 
     switch (row.kind) {
       case ControlKind::GroupBox:
@@ -291,9 +291,9 @@ TEST_F(QtWindow, CaptionsFitInsideTheirControls) {
   for (size_t i = 0; i < kRollDialog.controls.size(); ++i) {
     const ControlTemplate& row = kRollDialog.controls[i];
     QWidget* widget = site_->WidgetAt(i);
-    const QRect place = ToPixels(row.rect, site_->base_units());
+    const QRect place = ToQRect(row.rect, site_->base_units());
     SCOPED_TRACE(::testing::Message() << "template row " << i << " \"" << row.caption << "\"");
-    const QString text = WithoutMnemonic(row.caption);
+    const QString text = ToQString(WithoutMnemonic(row.caption));
     if (text.isEmpty()) continue;
     const QRect needed = metrics.boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, text);
     switch (row.kind) {
@@ -333,7 +333,7 @@ TEST_F(QtWindow, FixedSizeMinimisableWindowWithTheTemplateCaption) {
   QDialog* window = site_->window();
   EXPECT_EQ(window->windowTitle(), ToQString(kRollDialog.caption));
   EXPECT_TRUE(window->windowTitle().startsWith(QStringLiteral("Pipdesk  v1.2     ")));
-  const QSize size = ToPixels(DlgRect{0, 0, 254, 210}, site_->base_units()).size();
+  const QSize size = ToQRect(DlgRect{0, 0, 254, 210}, site_->base_units()).size();
   EXPECT_EQ(window->size(), size);
   EXPECT_EQ(window->minimumSize(), size);
   EXPECT_EQ(window->maximumSize(), size);
@@ -731,7 +731,7 @@ TEST_F(QtWindow, MessageBoxIsModalOwnedByTheDialogWithOneOkAndNoIcon) {
 TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
   const DialogTemplate& tmpl = res::kRollDialog;
   auto name_of = [&](int id) {
-    return AccessibleNameOf(tmpl, static_cast<size_t>(IndexOfId(tmpl, id)));
+    return ToQString(AccessibleNameOf(tmpl, static_cast<size_t>(IndexOfId(tmpl, id))));
   };
   const std::pair<int, const char*> cases[] = {
       {res::IDC_ROLL, "Roll 'em"},
@@ -754,13 +754,13 @@ TEST(AccessibleNameOf, CaptionOrTheWordsOfTheFrame) {
   for (const auto& [id, name] : cases) EXPECT_EQ(name_of(id), QString::fromUtf8(name)) << id;
 
   // The caption written downwards reads as one word.
-  EXPECT_EQ(AccessibleNameOf(tmpl, tmpl.controls.size() - 1), QStringLiteral("Enable"));
+  EXPECT_EQ(AccessibleNameOf(tmpl, tmpl.controls.size() - 1), "Enable");
 }
 
 TEST(AccessibleNameOf, EveryControlOfThePanelHasOne) {
   const DialogTemplate& tmpl = res::kRollDialog;
   for (size_t i = 0; i < tmpl.controls.size(); ++i)
-    EXPECT_FALSE(AccessibleNameOf(tmpl, i).isEmpty()) << "template row " << i;
+    EXPECT_FALSE(AccessibleNameOf(tmpl, i).empty()) << "template row " << i;
 }
 
 }  // namespace

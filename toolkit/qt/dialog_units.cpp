@@ -7,32 +7,16 @@
 #include <QStringList>
 
 namespace tk::qt {
-namespace {
-
-constexpr int kLetters = 52;
-
-int Scale(int units, int base, int divisor) {
-  // In 64 bits so that no template value can overflow on the way; the result is a pixel
-  // coordinate of a window and fits.
-  return static_cast<int>(int64_t{units} * base / divisor);
-}
-
-}  // namespace
-
-BaseUnits BaseUnitsFrom(int letters_advance, int height) {
-  return BaseUnits{(letters_advance + kLetters / 2) / kLetters, height};
-}
 
 BaseUnits BaseUnitsOf(const QFont& font) {
   const QFontMetrics metrics(font);
-  const int advance = metrics.horizontalAdvance(
-      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int advance = metrics.horizontalAdvance(QString::fromLatin1(kBaseUnitLetters));
   return BaseUnitsFrom(advance, metrics.height());
 }
 
-QRect ToPixels(const DlgRect& rect, BaseUnits base) {
-  return QRect(Scale(rect.x, base.x, 4), Scale(rect.y, base.y, 8), Scale(rect.cx, base.x, 4),
-               Scale(rect.cy, base.y, 8));
+QRect ToQRect(const DlgRect& rect, BaseUnits base) {
+  const PixelRect px = ToPixels(rect, base);
+  return QRect(px.x, px.y, px.width, px.height);
 }
 
 QFont TemplateFont(const DialogTemplate& tmpl) {

@@ -297,9 +297,9 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
       break;
   }
   QWidget* widget = control->widget();
-  widget->setGeometry(ToPixels(row.rect, base));
+  widget->setGeometry(ToQRect(row.rect, base));
   widget->setObjectName(ToQString(row.name));
-  if (!NamedByItsCaption(row)) widget->setAccessibleName(AccessibleNameOf(tmpl, index));
+  if (!NamedByItsCaption(row)) widget->setAccessibleName(ToQString(AccessibleNameOf(tmpl, index)));
   if (widget->focusPolicy() != Qt::NoFocus)
     widget->setFocusPolicy((row.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
   return control;

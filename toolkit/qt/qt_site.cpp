@@ -188,7 +188,7 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
   window_ = std::make_unique<DialogWindow>(*this, FlagsOf(tmpl));
   window_->setFont(font_);
   window_->setWindowTitle(ToQString(tmpl.caption));
-  window_->setFixedSize(ToPixels(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
+  window_->setFixedSize(ToQRect(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
 
   controls_.reserve(tmpl.controls.size());
   group_of_.assign(tmpl.controls.size(), -1);
@@ -197,7 +197,7 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
     if (StaticsLayer::Paints(tmpl.controls[i].kind)) {
       // Made before any control's widget, so that it lies under all of them.
       if (!statics_) statics_ = new StaticsLayer(window_.get());
-      const size_t item = statics_->Add(tmpl, i, ToPixels(tmpl.controls[i].rect, base_));
+      const size_t item = statics_->Add(tmpl, i, ToQRect(tmpl.controls[i].rect, base_));
       entry.painted = std::make_unique<PaintedControl>(*statics_, item);
       entry.proxy.Aim(*entry.painted);
     } else {

@@ -104,7 +104,7 @@ TEST_F(SampleWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
     if (StaticsLayer::Paints(row.kind)) continue;  // painted by the layer under them all
     QWidget* widget = site_->WidgetAt(i);
     EXPECT_TRUE(widget->isVisible()) << "template row " << i;
-    EXPECT_EQ(widget->geometry(), ToPixels(row.rect, base)) << "template row " << i;
+    EXPECT_EQ(widget->geometry(), ToQRect(row.rect, base)) << "template row " << i;
     in_order.push_back(widget);
     if (row.style & kTabStop) tab_stops.push_back(widget);
   }

@@ -1,13 +1,14 @@
 // Texts between the window layer and Qt: 8-bit panel texts (UTF-8, "\r\r\n" line breaks) and
-// the QString a widget shows, captions without their mnemonic marks, and the accessible name
-// every control of a template gets.
+// the QString a widget shows. Captions and accessible names come from the toolkit's rules
+// (toolkit/accessible_name.h) and are shown through ToQString.
 #pragma once
 
 #include <QString>
 #include <string>
 #include <string_view>
 
-#include "toolkit/template.h"
+#include "toolkit/accessible_name.h"
+#include "toolkit/line_breaks.h"
 #include "toolkit/types.h"
 
 namespace tk::qt {
@@ -22,15 +23,5 @@ QString PanelToWidget(std::string_view panel);
 // The widget's text in panel form: every line feed becomes "\r\r\n", so that a text pushed
 // with PanelToWidget reads back unchanged.
 CString WidgetToPanel(const QString& shown);
-
-// A caption as it reads without its mnemonic marks: "E&xit" -> "Exit", "Salt && Pepper" ->
-// "Salt & Pepper".
-QString WithoutMnemonic(std::string_view caption);
-
-// The accessible name of the control at template index `index`: its own caption without
-// mnemonic marks, a caption written one letter per line read as one word ("E\nn\na" ->
-// "Ena"); a control without a caption takes the words of the group box around it or, when none
-// encloses it, of the nearest group box level with it, without a closing colon.
-QString AccessibleNameOf(const DialogTemplate& tmpl, size_t index);
 
 }  // namespace tk::qt

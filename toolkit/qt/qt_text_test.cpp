@@ -18,14 +18,5 @@ TEST(PanelText, LineBreaksShowAsLineFeedsAndReadBackUnchanged) {
   EXPECT_EQ(PanelToWidget("a\r\r\n\r\r\nb"), QStringLiteral("a\n\nb"));
 }
 
-TEST(WithoutMnemonic, DropsSingleMarksAndKeepsDoubledOnes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"&Roll 'em", "Roll 'em"},           {"E&xit", "Exit"},         {"&Clear", "Clear"},
-      {"Salt && Pepper", "Salt & Pepper"}, {"trailing&", "trailing"}, {"", ""},
-  };
-  for (const auto& [caption, plain] : cases)
-    EXPECT_EQ(WithoutMnemonic(caption), QString::fromUtf8(plain)) << caption;
-}
-
 }  // namespace
 }  // namespace tk::qt

@@ -174,8 +174,9 @@ void StaticsLayer::Announce(size_t i, int event) const {
 QString StaticsLayer::Name(size_t i) const {
   const Item& item = items_[i];
   // A caption the program has set since reads as it now stands.
-  if (item.text != ToQString(Row(i).caption)) return WithoutMnemonic(ToCString(item.text));
-  return AccessibleNameOf(*item.tmpl, item.index);
+  if (item.text != ToQString(Row(i).caption))
+    return ToQString(WithoutMnemonic(ToCString(item.text)));
+  return ToQString(AccessibleNameOf(*item.tmpl, item.index));
 }
 
 QAccessibleInterface* StaticsLayer::AccessibleChild(size_t i) const {

@@ -48,7 +48,7 @@ class SampleStatics : public ::testing::Test {
   size_t IndexOf(int id) const { return static_cast<size_t>(IndexOfId(kSampleDialog, id)); }
   Control& ControlOf(int id) { return site_->At(IndexOf(id)); }
   QRect Place(int id) const {
-    return ToPixels(kSampleDialog.controls[IndexOf(id)].rect, site_->base_units());
+    return ToQRect(kSampleDialog.controls[IndexOf(id)].rect, site_->base_units());
   }
   // The frame or caption `id` as assistive tools see it.
   QAccessibleInterface* AccessibleItem(int id) const {

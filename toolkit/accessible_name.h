@@ -1,0 +1,31 @@
+// The names assistive tools read for the controls of a template, and a caption's mnemonic, as
+// 8-bit (UTF-8) text that every realisation shows in its own way.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "toolkit/template.h"
+
+namespace tk {
+
+// The caption without its mnemonic marks: "&Roll 'em" reads "Roll 'em", "Salt && Pepper" reads
+// "Salt & Pepper", a lone mark at the end is dropped.
+std::string WithoutMnemonic(std::string_view caption);
+
+// The lower-case mnemonic letter of a caption ("E&xit" gives 'x'), or 0 when it has none.
+char MnemonicOf(std::string_view caption);
+
+// The name assistive tools read for control `index`: its caption without mnemonic marks (lines
+// of one character each read as one word: "E\nn\na" reads "Ena", other lines are joined by
+// blanks), else the words of the smallest frame that holds it ("Multiply die size" for the
+// edit in "Multiply die size:"), else of the nearest frame level with its middle; "" when none
+// is found.
+std::string AccessibleNameOf(const DialogTemplate& tmpl, size_t index);
+
+// The words of the smallest frame that holds control `index` ("Size" inside " Size: "), else of
+// the nearest frame level with its middle; "" when there is none. A radio group is named so.
+std::string FrameNameOf(const DialogTemplate& tmpl, size_t index);
+
+}  // namespace tk
