@@ -43,7 +43,7 @@ TEST(ChosenColorsOf, KeepsAHighlightThatStandsOutAndMovesOneThatDoesNot) {
       {kWhite, {0x00, 0x00, 0x80}, kWhite, true, 21},                // classic navy on white
       {{0x35, 0x35, 0x35}, {0x2a, 0x82, 0xda}, kWhite, false, 4.6},  // too close
       {{0xef, 0xef, 0xef}, {0xef, 0xef, 0xef}, kBlack, false, 4.6},  // the same
-      {{0xf0, 0xf0, 0xf0}, {0x99, 0xc9, 0xef}, kBlack, false, 4.6},  // Wine's light blue
+      {{0xf0, 0xf0, 0xf0}, {0x99, 0xc9, 0xef}, kBlack, false, 4.6},  // light blue, 1.5:1
       {kBlack, {0x1a, 0xeb, 0xff}, kBlack, true, 21},
       {kBlack, kBlack, kBlack, false, 21},
   };

@@ -6,6 +6,7 @@ namespace tk::qt {
 
 namespace {
 
+// A Qt colour as the toolkit's 8-bit RGB, and back.
 tk::Rgb RgbOf(const QColor& color) {
   const QColor rgb = color.toRgb();
   const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };

@@ -18,7 +18,7 @@ TEST(ChosenColorsOf, ReadsTheButtonHighlightAndHighlightedTextOfThePalette) {
       tk::ChosenColorsOf({0xf0, 0xf0, 0xf0}, {0x99, 0xc9, 0xef}, {0x20, 0x10, 0x00});
   EXPECT_EQ(chosen.face, QColor(want.face.r, want.face.g, want.face.b));
   EXPECT_EQ(chosen.caption, QColor(want.caption.r, want.caption.g, want.caption.b));
-  EXPECT_NE(chosen.face, colors.color(QPalette::Highlight));  // 2.8:1: moved
+  EXPECT_NE(chosen.face, colors.color(QPalette::Highlight));  // 1.5:1: moved
   EXPECT_NEAR(ContrastRatio(Qt::white, QColor(0x76, 0x76, 0x76)), 4.54, 0.01);
 }
 

@@ -208,6 +208,7 @@ Win32Control::Guard* GuardOf(HWND window) {
   return reinterpret_cast<Win32Control::Guard*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
+// A system colour (0x00BBGGRR) as the toolkit's RGB, and back.
 tk::Rgb RgbOf(COLORREF colour) {
   return tk::Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
