@@ -109,15 +109,21 @@ while IFS= read -r hit; do
   done
 done < <(git ls-files -- '*CMakeLists.txt' | xargs grep -n 'target_link_libraries(\|LIBS ' || true)
 
+# A grep -n hit of a CMake file, "FILE:LINE:TEXT", into $file, $line and $text, the text
+# without its comment.
+split_cmake_hit() {
+  file=${1%%:*}
+  local rest=${1#*:}
+  line=${rest%%:*}
+  text=${rest#*:}
+  text=${text%%#*}
+}
+
 # 3. Object libraries compiled into another target: each $<TARGET_OBJECTS:name> against the
 # folder that defines `name`, e.g. bench's template_dialog carrying packaging's
 # pipdesk_resources.
 while IFS= read -r hit; do
-  file=${hit%%:*}
-  rest=${hit#*:}
-  line=${rest%%:*}
-  text=${rest#*:}
-  text=${text%%#*}  # not in comments
+  split_cmake_hit "$hit"
   from=$(unit_of "$file")
   for word in $(grep -oE '\$<TARGET_OBJECTS:[A-Za-z0-9_]+>' <<<"$text" | sed 's/.*://; s/>$//' || true); do
     to=$(home_of "$word")
@@ -132,11 +138,7 @@ done < <(git ls-files -- '*CMakeLists.txt' '*.cmake' | xargs grep -n 'TARGET_OBJ
 # project's root when it starts with the source-dir variable or names no file beside the
 # CMakeLists.txt, else from the CMakeLists.txt's own folder.
 while IFS= read -r hit; do
-  file=${hit%%:*}
-  rest=${hit#*:}
-  line=${rest%%:*}
-  text=${rest#*:}
-  text=${text%%#*}  # not in comments
+  split_cmake_hit "$hit"
   base=$(dirname "$file")
   for word in $(grep -oE '[A-Za-z0-9_${}./-]+\.(cpp|h|rc)\b' <<<"$text" || true); do
     path=$word
