@@ -10,8 +10,17 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${PIP_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 set(PIP_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the tests run in")
+# The DLL overrides (no Mono or Gecko installer, no menu builder) are the ones
+# scripts/wine_env.sh exports, read from it: one value for the scripts and ctest's processes.
+set(pip_wine_env_script ${PROJECT_SOURCE_DIR}/scripts/wine_env.sh)
+file(READ ${pip_wine_env_script} pip_wine_env_text)
+if(NOT pip_wine_env_text MATCHES "\nexport WINEDLLOVERRIDES=\"([^\"\n]*)\"")
+  message(FATAL_ERROR "${pip_wine_env_script} exports no WINEDLLOVERRIDES=\"...\"")
+endif()
+string(REPLACE ";" "\\;" pip_wine_overrides "${CMAKE_MATCH_1}")  # one list element
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${pip_wine_env_script})
 set(PIP_WINE_ENVIRONMENT "WINEPREFIX=${PIP_WINEPREFIX}" "WINEDEBUG=-all"
-    "WINEDLLOVERRIDES=mscoree,mshtml=\;winemenubuilder.exe=d")  # as scripts/wine_env.sh
+    "WINEDLLOVERRIDES=${pip_wine_overrides}")
 
 # The lock of the tests that start console programs: under Wine every test shares one server,
 # and a test that opens a console of its own races the process starts of another (console_test

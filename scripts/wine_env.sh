@@ -20,7 +20,7 @@ export WINEPREFIX
 export WINEDEBUG=-all
 # No Mono or Gecko installer in a new prefix, and no menu builder: without it a Start-menu
 # shortcut or a new prefix writes menu entries, icons and a .menu file into the real home.
-# (cmake/windows_tests.cmake gives ctest's processes the same value.)
+# (cmake/windows_tests.cmake reads this line and gives ctest's processes the same value.)
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 WINE=$(command -v /usr/lib/wine/wine64 || command -v wine64 || command -v wine)
 WINESERVER=$(command -v /usr/lib/wine/wineserver64 || command -v wineserver)

@@ -1,4 +1,4 @@
-// The chosen-colour rule: how the chosen button of a group stands out in any palette.
+// The chosen-colour rule (toolkit/chosen_colors.h) on Qt's colours and palettes.
 #pragma once
 
 #include <QColor>
@@ -14,9 +14,9 @@ double ContrastRatio(const QColor& a, const QColor& b);
 struct ChosenColors {
   QColor face, caption;
 };
-// A chosen button's colours in `colors` (its current group): the highlight, taken towards
-// black or white until it stands 4:1 from the button colour (3:1 from a face that a style
-// shades a little), under the highlighted text, or black or white where that reads better.
+// A chosen button's colours in `colors` (its current group), from its Button, Highlight and
+// HighlightedText roles: the highlight, taken towards black or white until it stands 4:1 from
+// the button colour, under the highlighted text, or black or white where that reads better.
 ChosenColors ChosenColorsOf(const QPalette& colors);
 
 }  // namespace tk::qt

@@ -3,6 +3,7 @@
 // names are written with their A suffix and the toolkit's types with tk::.
 #include "toolkit/win32/win32_site.h"
 
+#include "toolkit/chosen_colors.h"
 #include "toolkit/icon.h"
 #include "toolkit/paste_rule.h"
 #include "toolkit/radio_groups.h"
@@ -12,7 +13,6 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <optional>
@@ -208,55 +208,25 @@ Win32Control::Guard* GuardOf(HWND window) {
   return reinterpret_cast<Win32Control::Guard*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-// The relative luminance of an sRGB colour, 0 (black) to 1 (white).
-double Luminance(COLORREF colour) {
-  const auto channel = [](int value) {
-    const double c = value / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(GetRValue(colour)) + 0.7152 * channel(GetGValue(colour)) +
-         0.0722 * channel(GetBValue(colour));
+// A system colour (0x00BBGGRR) as the toolkit's RGB, and back.
+tk::Rgb RgbOf(COLORREF colour) {
+  return tk::Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-// The contrast ratio of two colours, 1 (the same luminance) to 21 (black and white).
-double ContrastRatio(COLORREF a, COLORREF b) {
-  const double la = Luminance(a), lb = Luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+COLORREF ColourRefOf(tk::Rgb rgb) {
+  return RGB(rgb.r, rgb.g, rgb.b);
 }
 
-// The better reading of black and white on `background`.
-COLORREF BlackOrWhiteOn(COLORREF background) {
-  const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
-  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
-}
-
-// `share` (0 to 1) of the way from `from` to `to`.
-COLORREF Mix(COLORREF from, COLORREF to, double share) {
-  const auto mix = [share](int a, int b) {
-    return static_cast<BYTE>(std::lround(a + (b - a) * share));
-  };
-  return RGB(mix(GetRValue(from), GetRValue(to)), mix(GetGValue(from), GetGValue(to)),
-             mix(GetBValue(from), GetBValue(to)));
-}
-
-// The face and caption colours of a chosen push-like button: the desktop's selection colour,
-// taken towards black or white in steps of a twentieth until it stands 4:1 from the button
-// face (3:1 at the least, with room for the bevel's shades), and its caption the selection's
-// text colour while that reads at 4.5:1, else black or white. Wine's light blue selection on
-// its near-white faces is 2.8:1 as it stands and goes a little darker.
+// The face and caption colours of a chosen push-like button from the desktop's button face,
+// selection and selection text colours (the rule of toolkit/chosen_colors.h).
 struct ChosenColours {
   COLORREF face, caption;
 };
 ChosenColours ChosenColoursNow() {
-  constexpr double kFaceContrast = 4.0, kCaptionContrast = 4.5;
-  const COLORREF button = GetSysColor(COLOR_BTNFACE), highlight = GetSysColor(COLOR_HIGHLIGHT);
-  const COLORREF away = BlackOrWhiteOn(button);
-  COLORREF face = highlight;
-  for (int step = 1; step <= 20 && ContrastRatio(face, button) < kFaceContrast; ++step)
-    face = Mix(highlight, away, step / 20.0);
-  COLORREF caption = GetSysColor(COLOR_HIGHLIGHTTEXT);
-  if (ContrastRatio(caption, face) < kCaptionContrast) caption = BlackOrWhiteOn(face);
-  return ChosenColours{face, caption};
+  const tk::ChosenColors chosen =
+      tk::ChosenColorsOf(RgbOf(GetSysColor(COLOR_BTNFACE)), RgbOf(GetSysColor(COLOR_HIGHLIGHT)),
+                         RgbOf(GetSysColor(COLOR_HIGHLIGHTTEXT)));
+  return ChosenColours{ColourRefOf(chosen.face), ColourRefOf(chosen.caption)};
 }
 
 // Paints a checked push-like radio button: sunken, its face in the chosen colours, so the
