@@ -59,6 +59,10 @@ from gi.repository import Atspi
 pipdesk, log, caption = sys.argv[1:4]
 env = dict(os.environ, QT_QPA_PLATFORM="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
            WAYLAND_DEBUG="client")
+# Qt's Wayland platform leaves its compositor objects behind at exit, some from a plugin it has
+# unloaded by then, where no suppression can name them: in a sanitizer build the leak check is
+# off for this run (the offscreen tests check the caption bar's own code for leaks).
+env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
 with open(log, "w") as requests:
     program = subprocess.Popen([pipdesk], env=env, stderr=requests)
 
@@ -97,8 +101,8 @@ named = [n.get_name() for n in everything(top) if re.search("maxim|restore", n.g
 if named:
     fail(f"the window offers {named}")
 
-close = children(bars[0])[0].get_action_iface()
-actions = [close.get_action_name(i) for i in range(close.get_n_actions())]
+close = children(bars[0])[0]
+actions = [close.get_action_name(i) for i in range(Atspi.Action.get_n_actions(close))]
 if "Press" not in actions:
     fail(f"the close button offers {actions}, not Press")
 close.do_action(actions.index("Press"))
@@ -109,7 +113,11 @@ except subprocess.TimeoutExpired:
 if status != 0:
     fail(f"pipdesk ended with status {status}")
 EOF
-  { cat "$tmp/session.log" >&2; exit 1; }
+  {
+    cat "$tmp/session.log" >&2
+    grep -v '^\[ *[0-9.]*\] ' "$tmp/wayland.log" >&2 || true  # pipdesk's own messages
+    exit 1
+  }
 
 # What pipdesk asked of the compositor: its title, the sizes it may take, and the part of its
 # surface that is the window. Any decoration drawn around the window would lie outside the
