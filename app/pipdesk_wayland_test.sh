@@ -2,8 +2,8 @@
 # pipdesk on Wayland (weston, headless, through Qt's Wayland platform): the window is its
 # caption bar and client area and nothing around them (no decoration of Qt's with its own
 # buttons), it cannot be resized (its smallest and largest sizes are its size), its caption
-# bar offers assistive tools one button, "Close", and pressing that button ends pipdesk with
-# status 0. Usage: pipdesk_wayland_test.sh PIPDESK
+# bar offers assistive tools two buttons, "Minimise" and "Close" (no maximise), and pressing
+# Close ends pipdesk with status 0. Usage: pipdesk_wayland_test.sh PIPDESK
 # weston runs with a runtime folder and a socket name of its own; only weston, the session
 # bus this test starts and pipdesk are stopped, by their ids.
 set -euo pipefail
@@ -95,13 +95,13 @@ bars = [n for n in children(top) if n.get_name() == caption]
 if len(bars) != 1:
     fail("no caption bar of its own at the top of the window")
 buttons = [(n.get_role_name(), n.get_name()) for n in children(bars[0])]
-if buttons != [("push button", "Close")]:
-    fail(f"the caption bar offers {buttons}, expected only the close button")
+if buttons != [("push button", "Minimise"), ("push button", "Close")]:
+    fail(f"the caption bar offers {buttons}, expected the minimise and the close button")
 named = [n.get_name() for n in everything(top) if re.search("maxim|restore", n.get_name(), re.I)]
 if named:
     fail(f"the window offers {named}")
 
-close = children(bars[0])[0]
+close = children(bars[0])[-1]
 actions = [close.get_action_name(i) for i in range(Atspi.Action.get_n_actions(close))]
 if "Press" not in actions:
     fail(f"the close button offers {actions}, not Press")
@@ -134,4 +134,4 @@ geometry=$(last 'xdg_surface@[0-9]*\.set_window_geometry')
 [ "$geometry" = "0, 0, $smallest" ] ||
   { echo "window geometry $geometry is not the window's own 0, 0, $smallest" >&2; exit 1; }
 echo "pipdesk opened on Wayland as $title at a fixed $smallest with no decoration of Qt's," \
-  "offered only Close in its caption bar and ended on it"
+  "offered Minimise and Close in its caption bar and ended on Close"

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 namespace tk::qt {
 namespace {
@@ -23,6 +24,18 @@ QFont CaptionFont(const QWidget* window) {
   return font;
 }
 
+// A button of the bar named `name` with the style's picture `picture`.
+QPushButton* BarButton(QWidget* bar, QStyle::StandardPixmap picture, const QString& name) {
+  auto* button = new QPushButton(bar);
+  button->setIcon(bar->style()->standardIcon(picture, nullptr, bar));
+  button->setAccessibleName(name);
+  button->setToolTip(name);
+  // Not a tab stop and never the default button: Tab and Enter stay the panel's.
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setAutoDefault(false);
+  return button;
+}
+
 }  // namespace
 
 bool WantsCaptionBar() {
@@ -33,14 +46,14 @@ void ForceCaptionBar(bool on) {
   forced = on;
 }
 
-CaptionBar::CaptionBar(QWidget* window) : QWidget(window), close_(new QPushButton(this)) {
+CaptionBar::CaptionBar(QWidget* window, bool minimise_box) : QWidget(window) {
   setAccessibleName(window->windowTitle());
-  close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr, this));
-  close_->setAccessibleName(QStringLiteral("Close"));
-  close_->setToolTip(QStringLiteral("Close"));
-  // Not a tab stop and never the default button: Tab and Enter stay the panel's.
-  close_->setFocusPolicy(Qt::NoFocus);
-  close_->setAutoDefault(false);
+  // Made left to right, so that assistive tools list them in the order they are seen.
+  if (minimise_box) {
+    minimise_ = BarButton(this, QStyle::SP_TitleBarMinButton, QStringLiteral("Minimise"));
+    connect(minimise_, &QPushButton::clicked, window, &QWidget::showMinimized);
+  }
+  close_ = BarButton(this, QStyle::SP_TitleBarCloseButton, QStringLiteral("Close"));
   connect(close_, &QPushButton::clicked, window, &QWidget::close);
   window->installEventFilter(this);
 }
@@ -50,10 +63,16 @@ int CaptionBar::HeightFor(const QWidget* window) {
 }
 
 void CaptionBar::resizeEvent(QResizeEvent*) {
-  // The button is as tall as the bar less its margins, and a little wider, as classic ones are.
+  // The buttons are as tall as the bar less its margins and a little wider, as classic ones
+  // are: close at the right end, minimise to its left.
   const int side = height() - 2 * kGap;
-  close_->setGeometry(width() - kGap - side - 2, kGap, side + 2, side);
-  close_->setIconSize(QSize(side - 4, side - 4));
+  int right = width() - kGap;
+  for (QPushButton* button : {close_, minimise_}) {
+    if (button == nullptr) continue;
+    button->setGeometry(right - side - 2, kGap, side + 2, side);
+    button->setIconSize(QSize(side - 4, side - 4));
+    right = button->x() - kGap;
+  }
 }
 
 void CaptionBar::paintEvent(QPaintEvent*) {
@@ -66,7 +85,8 @@ void CaptionBar::paintEvent(QPaintEvent*) {
     painter.drawPixmap(kGap, icon_top,
                        icon.pixmap(QSize(kIconSize, kIconSize), devicePixelRatio()));
   const int text_left = kGap + kIconSize + kGap;
-  const QRect text_room(text_left, 0, close_->x() - kGap - text_left, height());
+  const int text_right = (minimise_ ? minimise_ : close_)->x() - kGap;
+  const QRect text_room(text_left, 0, text_right - text_left, height());
   painter.setFont(CaptionFont(window()));
   painter.setPen(palette().color(active ? QPalette::HighlightedText : QPalette::Window));
   const QString text =

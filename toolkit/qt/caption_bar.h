@@ -1,7 +1,8 @@
 // A caption bar of the program's own for a window whose platform would otherwise decorate it
 // with buttons the window must not offer: on Wayland, Qt's decoration shows a maximise button
 // on a fixed-size window, so there the window goes without it and this bar sits above the
-// client area: the window's icon, its caption text as set, and a close button.
+// client area: the window's icon, its caption text as set, a minimise button where the window
+// has a minimise box, and a close button.
 #pragma once
 
 #include <QWidget>
@@ -19,16 +20,19 @@ void ForceCaptionBar(bool on);
 
 // The bar across the top of `window`. It follows the window's title, icon and activation;
 // its close button closes the window as the platform's close button does (a dialog hears its
-// cancel command); a left-button drag on the bar moves the window.
+// cancel command), its minimise button minimises it; a left-button drag on the bar moves the
+// window.
 class CaptionBar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CaptionBar(QWidget* window);
+  CaptionBar(QWidget* window, bool minimise_box);
   // The bar's height for the application's font: 18 pixels for a 8-point font at 96 DPI.
   static int HeightFor(const QWidget* window);
-  // The close button; assistive tools know it as "Close".
+  // The close button and the minimise button (nullptr without a minimise box); assistive
+  // tools know them as "Close" and "Minimise".
   QPushButton* close_button() const { return close_; }
+  QPushButton* minimise_button() const { return minimise_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -37,7 +41,8 @@ class CaptionBar : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QPushButton* close_;
+  QPushButton* close_ = nullptr;
+  QPushButton* minimise_ = nullptr;
 };
 
 }  // namespace tk::qt

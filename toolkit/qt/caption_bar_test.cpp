@@ -1,6 +1,7 @@
 // The caption bar of our own, forced on over the offscreen platform: the window is the bar
 // plus the client area the panel has without it, the bar offers a close button only, and that
-// button asks the dialog's cancel command as the platform's close button does.
+// button asks the dialog's cancel command as the platform's close button does; a minimise box
+// brings a minimise button.
 #include "toolkit/qt/caption_bar.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "toolkit/qt/qt_site.h"
 #include "toolkit/qt/qt_test_util.h"
@@ -18,6 +21,16 @@ namespace tk::qt {
 namespace {
 
 using namespace testing;
+
+// The sample dialog with a minimise box.
+const DialogTemplate& MinimisableSample() {
+  static const DialogTemplate tmpl = [] {
+    DialogTemplate t = kSampleDialog;
+    t.style |= kWsMinimizeBox;
+    return t;
+  }();
+  return tmpl;
+}
 
 // Counts its cancel commands, and ends on one only when allowed to.
 class CancelDialog : public CDialog {
@@ -44,10 +57,11 @@ class CaptionBarOn : public ::testing::Test {
     ForceCaptionBar(false);
   }
   // A site for `dialog` made with the bar forced on or off.
-  std::unique_ptr<QtSite> Make(CDialog& dialog, bool bar) {
+  std::unique_ptr<QtSite> Make(CDialog& dialog, bool bar,
+                               const DialogTemplate& tmpl = kSampleDialog) {
     ForceCaptionBar(bar);
     std::unique_ptr<QtSite> site(
-        static_cast<QtSite*>(platform_.CreateSite(kSampleDialog, dialog).release()));
+        static_cast<QtSite*>(platform_.CreateSite(tmpl, dialog).release()));
     ForceCaptionBar(true);
     return site;
   }
@@ -84,33 +98,59 @@ TEST_F(CaptionBarOn, SitsAboveTheClientAreaThePanelHasWithoutIt) {
   }
 }
 
-TEST_F(CaptionBarOn, ShowsTheCaptionAndOffersOnlyANamedCloseButton) {
-  CDialog dialog(kSampleDialog, nullptr);
-  auto site = Make(dialog, true);
-  CaptionBar* bar = BarOf(*site);
-  ASSERT_NE(bar, nullptr);
+TEST_F(CaptionBarOn, ShowsTheCaptionAndOffersNamedButtonsButNoMaximise) {
+  struct Case {
+    const DialogTemplate* tmpl;
+    std::vector<QString> names;  // the bar's buttons, left to right
+  };
+  const Case cases[] = {{&kSampleDialog, {"Close"}}, {&MinimisableSample(), {"Minimise", "Close"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.names.size());
+    CDialog dialog(*c.tmpl, nullptr);
+    auto site = Make(dialog, true, *c.tmpl);
+    CaptionBar* bar = BarOf(*site);
+    ASSERT_NE(bar, nullptr);
+    site->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(site->window()));
+
+    QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](QAbstractButton* a, QAbstractButton* b) { return a->x() < b->x(); });
+    std::vector<QString> names;
+    int left = bar->width() / 2;  // every button stands in the right half, apart
+    for (QAbstractButton* button : buttons) {
+      QAccessibleInterface* access = QAccessible::queryAccessibleInterface(button);
+      ASSERT_NE(access, nullptr);
+      EXPECT_EQ(access->role(), QAccessible::Button);
+      names.push_back(access->text(QAccessible::Name));
+      EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+      EXPECT_FALSE(qobject_cast<QPushButton*>(button)->autoDefault());
+      EXPECT_TRUE(bar->rect().contains(button->geometry()));
+      EXPECT_GT(button->x(), left);
+      left = button->geometry().right();
+    }
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(buttons.back(), bar->close_button());
+
+    // The bar names the window with its caption exactly as set, and follows a new one.
+    EXPECT_EQ(bar->accessibleName(), QStringLiteral("Sample"));
+    site->window()->setWindowTitle(QStringLiteral("Sample  two   blanks"));
+    EXPECT_EQ(bar->accessibleName(), QStringLiteral("Sample  two   blanks"));
+    const QImage face = bar->grab().toImage();
+    EXPECT_EQ(face.pixelColor(face.width() / 2, 1), bar->palette().color(QPalette::Highlight))
+        << "the bar is drawn active when its window is";
+  }
+}
+
+TEST_F(CaptionBarOn, MinimiseButtonMinimisesTheWindow) {
+  CDialog dialog(MinimisableSample(), nullptr);
+  auto site = Make(dialog, true, MinimisableSample());
   site->window()->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(site->window()));
-
-  EXPECT_EQ(bar->findChildren<QAbstractButton*>(), QList<QAbstractButton*>{bar->close_button()});
-  QAccessibleInterface* close = QAccessible::queryAccessibleInterface(bar->close_button());
-  ASSERT_NE(close, nullptr);
-  EXPECT_EQ(close->role(), QAccessible::Button);
-  EXPECT_EQ(close->text(QAccessible::Name), QStringLiteral("Close"));
-  EXPECT_EQ(bar->close_button()->focusPolicy(), Qt::NoFocus);
-  EXPECT_FALSE(bar->close_button()->autoDefault());
-  // The button stands at the right end of the bar, inside it.
-  EXPECT_TRUE(bar->rect().contains(bar->close_button()->geometry()));
-  EXPECT_GT(bar->close_button()->x(), bar->width() / 2);
-
-  // The bar names the window with its caption exactly as set, and follows a new one.
-  EXPECT_EQ(bar->accessibleName(), QStringLiteral("Sample"));
-  site->window()->setWindowTitle(QStringLiteral("Sample  two   blanks"));
-  EXPECT_EQ(bar->accessibleName(), QStringLiteral("Sample  two   blanks"));
-  // Painting with an icon and without one goes through: the bar's face is the caption colour.
-  const QImage face = bar->grab().toImage();
-  EXPECT_EQ(face.pixelColor(face.width() / 2, 1), bar->palette().color(QPalette::Highlight))
-      << "the bar is drawn active when its window is";
+  ASSERT_NE(BarOf(*site)->minimise_button(), nullptr);
+  EXPECT_FALSE(site->IsIconic());
+  QTest::mouseClick(BarOf(*site)->minimise_button(), Qt::LeftButton);
+  EXPECT_TRUE(site->IsIconic());
 }
 
 TEST_F(CaptionBarOn, CloseButtonAsksTheCancelCommand) {

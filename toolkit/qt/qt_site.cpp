@@ -246,7 +246,7 @@ void QtSite::SetUpClientArea(const QSize& client) {
   }
   // Our caption bar on top, the client area of the template's size under it.
   const int bar_height = CaptionBar::HeightFor(window_.get());
-  auto* bar = new CaptionBar(window_.get());
+  auto* bar = new CaptionBar(window_.get(), (template_->style & kWsMinimizeBox) != 0);
   bar->setGeometry(0, 0, client.width(), bar_height);
   client_ = new ClientArea(*this, window_.get());
   client_->setGeometry(QRect(QPoint(0, bar_height), client));
