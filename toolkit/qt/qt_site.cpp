@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "toolkit/qt/caption_bar.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
@@ -25,6 +26,10 @@ Qt::WindowFlags FlagsOf(const DialogTemplate& tmpl) {
   // A window of its own (a task-bar entry) for an application window, else a dialog; the
   // template's caption, system menu and minimise box; never a maximise box or sizing border.
   Qt::WindowFlags flags = (tmpl.style & kWsExAppWindow) ? Qt::Window : Qt::Dialog;
+  // Where the platform's own caption bar would offer a maximise box, ours stands in for it
+  // (Qt drops the frameless hint when any caption hint is given with it).
+  if ((tmpl.style & kWsCaption) && WantsCaptionBar())
+    return flags | Qt::FramelessWindowHint | Qt::MSWindowsFixedSizeDialogHint;
   flags |= Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint;
   if (tmpl.style & kWsCaption) flags |= Qt::WindowTitleHint;
   if (tmpl.style & kWsSysMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -152,6 +157,21 @@ class QtSite::IconLayer : public QWidget {
   QtSite& site_;
 };
 
+// The client area below a caption bar of our own: the dialog's paint lands here, as it would
+// on the window's own client area.
+class QtSite::ClientArea : public QWidget {
+ public:
+  ClientArea(QtSite& site, QWidget* parent) : QWidget(parent), site_(site) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!site_.icon_layer_ || site_.icon_layer_->isHidden()) site_.Paint(this);
+  }
+
+ private:
+  QtSite& site_;
+};
+
 DialogWindow::DialogWindow(QtSite& site, Qt::WindowFlags flags)
     : QDialog(nullptr, flags), site_(site) {}
 
@@ -171,6 +191,7 @@ bool DialogWindow::focusNextPrevChild(bool next) {
 }
 
 void DialogWindow::paintEvent(QPaintEvent*) {
+  if (site_.client_ != this) return;  // the client area under our caption bar paints
   if (!site_.icon_layer_ || site_.icon_layer_->isHidden()) site_.Paint(this);
 }
 
@@ -188,7 +209,7 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
   window_ = std::make_unique<DialogWindow>(*this, FlagsOf(tmpl));
   window_->setFont(font_);
   window_->setWindowTitle(ToQString(tmpl.caption));
-  window_->setFixedSize(ToQRect(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
+  SetUpClientArea(ToQRect(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
 
   controls_.reserve(tmpl.controls.size());
   group_of_.assign(tmpl.controls.size(), -1);
@@ -196,7 +217,7 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
     Entry& entry = *controls_.emplace_back(std::make_unique<Entry>());
     if (StaticsLayer::Paints(tmpl.controls[i].kind)) {
       // Made before any control's widget, so that it lies under all of them.
-      if (!statics_) statics_ = new StaticsLayer(window_.get());
+      if (!statics_) statics_ = new StaticsLayer(client_);
       const size_t item = statics_->Add(tmpl, i, ToQRect(tmpl.controls[i].rect, base_));
       entry.painted = std::make_unique<PaintedControl>(*statics_, item);
       entry.proxy.Aim(*entry.painted);
@@ -215,6 +236,21 @@ QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
   QObject::connect(help, &QShortcut::activated, window_.get(),
                    [this] { Report(Event::Command, ID_HELP); });
+}
+
+void QtSite::SetUpClientArea(const QSize& client) {
+  if (!window_->windowFlags().testFlag(Qt::FramelessWindowHint)) {
+    client_ = window_.get();
+    window_->setFixedSize(client);
+    return;
+  }
+  // Our caption bar on top, the client area of the template's size under it.
+  const int bar_height = CaptionBar::HeightFor(window_.get());
+  auto* bar = new CaptionBar(window_.get(), (template_->style & kWsMinimizeBox) != 0);
+  bar->setGeometry(0, 0, client.width(), bar_height);
+  client_ = new ClientArea(*this, window_.get());
+  client_->setGeometry(QRect(QPoint(0, bar_height), client));
+  window_->setFixedSize(client.width(), bar_height + client.height());
 }
 
 QtSite::~QtSite() {
@@ -256,7 +292,7 @@ void QtSite::BuildOne(size_t index) {
   if (entry.built) return;
   const StandIn& kept = *entry.stand_in;
   std::unique_ptr<WidgetControl> control =
-      BuildControl(*template_, index, kept.text_, window_.get(), base_, *this);
+      BuildControl(*template_, index, kept.text_, client_, base_, *this);
   const int group = group_of_[index];
   if (group >= 0) {
     QButtonGroup*& buttons = button_groups_[static_cast<size_t>(group)];
@@ -387,7 +423,7 @@ bool QtSite::IsIconic() const {
 }
 
 PixelSize QtSite::ClientSize() const {
-  return PixelSize{window_->width(), window_->height()};
+  return PixelSize{client_->width(), client_->height()};
 }
 
 PixelSize QtSite::SystemIconSize() const {
@@ -443,8 +479,8 @@ void QtSite::MinimizedChanged() {
     // Made the first time the window is minimised; most runs never need it.
     if (!icon_layer_) {
       if (end_.ended()) return;
-      icon_layer_ = new IconLayer(*this, window_.get());
-      icon_layer_->setGeometry(window_->rect());
+      icon_layer_ = new IconLayer(*this, client_);
+      icon_layer_->setGeometry(client_->rect());
     }
     icon_layer_->raise();
     icon_layer_->show();

@@ -113,11 +113,15 @@ class QtSite : public DialogSite, public ControlHost {
 
  private:
   friend class DialogWindow;
+  class ClientArea;
   class IconLayer;
   class PaintedControl;
   class StandIn;
   class ControlProxy;
   struct Entry;
+  // Sizes the window for a client area of `client` pixels, under a caption bar of our own
+  // when the window has one.
+  void SetUpClientArea(const QSize& client);
   // The control at `index` with its widget built, and the rest of its radio group with it.
   WidgetControl& Built(size_t index);
   void BuildOne(size_t index);
@@ -140,6 +144,9 @@ class QtSite : public DialogSite, public ControlHost {
   QFont font_;
   BaseUnits base_;
   std::unique_ptr<DialogWindow> window_;
+  // Where the controls live: the window itself, or below a caption bar of our own the area
+  // under it (caption_bar.h); owned by the window.
+  QWidget* client_ = nullptr;
   std::vector<std::unique_ptr<Entry>> controls_;  // one per template row
   std::vector<RadioGroup> groups_;                // the radio groups of the template
   std::vector<int> group_of_;                     // per control: its index in groups_, or -1
