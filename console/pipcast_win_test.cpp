@@ -194,6 +194,21 @@ Outcome RunPipcast(const std::vector<std::string>& argv, Target target = Target:
                                    CrLf);
 }
 
+// After the banner and `messages`: the usage screen with status 1 when `usage`, else the report
+// of `count` `size`-sided dice with status 0; nothing on standard error either way.
+void ExpectUsageOrReport(const Outcome& run, const std::string& messages, bool usage, int count,
+                         int size) {
+  const std::string before = model::Banner() + messages;
+  if (usage) {
+    EXPECT_EQ(run.status, 1u);
+    EXPECT_EQ(run.out, CrLf(before + model::kUsage));
+  } else {
+    EXPECT_EQ(run.status, 0u);
+    EXPECT_TRUE(PrintedReportOfSomeSeed(run, before, count, size));
+  }
+  EXPECT_EQ(run.err, "");
+}
+
 TEST(PipcastExe, EveryCommandLineOfTheTable) {
   std::vector<cases::CommandLineCase> table = cases::CommandLineCases();
   // Windows splits the invoked name at backslashes as well.
@@ -202,15 +217,7 @@ TEST(PipcastExe, EveryCommandLineOfTheTable) {
   for (const cases::CommandLineCase& c : table) {
     SCOPED_TRACE(cases::Describe(c));
     const Outcome run = RunPipcast(c.argv);
-    const std::string before = model::Banner() + c.messages;
-    if (c.usage) {
-      EXPECT_EQ(run.status, 1u);
-      EXPECT_EQ(run.out, CrLf(before + model::kUsage));
-    } else {
-      EXPECT_EQ(run.status, 0u);
-      EXPECT_TRUE(PrintedReportOfSomeSeed(run, before, c.count, c.size));
-    }
-    EXPECT_EQ(run.err, "");
+    ExpectUsageOrReport(run, c.messages, c.usage, c.count, c.size);
   }
 }
 
@@ -236,15 +243,7 @@ TEST(PipcastExe, WideCommandLinesLeaveEveryCharacterAbove0x7FAlone) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << (&c - cases));
     const Outcome run = RunCommandLine(std::wstring(c.line), Target::kPipe);
-    const std::string before = model::Banner() + c.messages;
-    if (c.usage) {
-      EXPECT_EQ(run.status, 1u);
-      EXPECT_EQ(run.out, CrLf(before + model::kUsage));
-    } else {
-      EXPECT_EQ(run.status, 0u);
-      EXPECT_TRUE(PrintedReportOfSomeSeed(run, before, c.count, c.size));
-    }
-    EXPECT_EQ(run.err, "");
+    ExpectUsageOrReport(run, c.messages, c.usage, c.count, c.size);
   }
 }
 
