@@ -14,28 +14,26 @@ tk::BOOL CRollApp::InitInstance() {
   return tk::FALSE;
 }
 
-const char* GuidePath() {
-#ifdef _WIN32
-  return "dice.txt";
-#else
-  return "../share/doc/pipdice/dice.txt";
-#endif
-}
+namespace {
 
-// The separator between a folder and a name in it, as the platform writes paths:
-// "C:\Program Files\Pipdice\dice.txt", "/usr/games/../share/doc/pipdice/dice.txt".
+// Where the guide lies from the folder that holds the program, joined as the platform writes
+// paths: "C:\Program Files\Pipdice\dice.txt", "/usr/games/../share/doc/pipdice/dice.txt".
 #ifdef _WIN32
 constexpr const char* kFolderSeparator = "\\";
+constexpr const char* kGuidePath = "dice.txt";
 #else
 constexpr const char* kFolderSeparator = "/";
+constexpr const char* kGuidePath = "../share/doc/pipdice/dice.txt";
 #endif
+
+}  // namespace
 
 void CRollApp::OnHelp() {
   tk::Platform* platform = tk::CurrentPlatform();
   if (platform == nullptr) return;
   const std::string folder = platform->ProgramFolder();
   const std::string path =
-      folder.empty() ? std::string(GuidePath()) : folder + kFolderSeparator + GuidePath();
+      folder.empty() ? std::string(kGuidePath) : folder + kFolderSeparator + kGuidePath;
   if (platform->ShowTextFile(path)) return;
   auto* dlg = static_cast<tk::CDialog*>(m_pMainWnd);
   if (dlg != nullptr && dlg->site() != nullptr)

@@ -9,15 +9,11 @@ class CRollApp : public tk::CWinApp {
   // Runs the dice panel modally as the main window (no parent); returns FALSE, so the program
   // ends when the panel is closed by Exit, Esc or the window's close button.
   tk::BOOL InitInstance() override;
-  // F1: opens the guide installed with the program (GuidePath), or says in a message box
-  // that it cannot be found.
+  // F1: opens the guide installed with the program (/usr/games/pipdesk reads
+  // /usr/share/doc/pipdice/dice.txt, pipdesk.exe the dice.txt beside it), or says in a
+  // message box that it cannot be found.
   void OnHelp() override;
 };
-
-// Where the guide lies, from the folder that holds the program: "../share/doc/pipdice/dice.txt"
-// on Linux (/usr/games/pipdesk reads /usr/share/doc/pipdice/dice.txt), "dice.txt" beside
-// pipdesk.exe on Windows.
-const char* GuidePath();
 
 // The program's one application object, made before main runs.
 extern CRollApp theApp;
