@@ -37,6 +37,22 @@ entry() {
   wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
 }
 
+# Whether the entry's InstallLocation is WIN_DIR. One run on a busy machine found it otherwise
+# right after an install (not seen again in many runs): the check asks again for up to 5 s,
+# and a failure's message shows the whole entry.
+entry_names() {  # entry_names WIN_DIR
+  for _ in $(seq 1 50); do
+    [ "$(entry InstallLocation)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The whole uninstall entry, as one line, for a failure's message.
+entry_dump() {
+  wine reg query "$key" 2>&1 | tr -d '\r' | tr -s ' \n' ' '
+}
+
 # The whole install in DIR: every file, the staged programs byte for byte, the menu entry.
 whole_in() {
   local f
@@ -154,10 +170,11 @@ whole_in "$dir"
 
 # 4. A second copy elsewhere takes the entry; the first folder's uninstaller leaves it.
 wine "$setup" /S "/D=$other_win_dir" || fail "the install elsewhere failed"
-[ "$(entry InstallLocation)" = "$other_win_dir" ] || fail "the entry does not name $other_win_dir"
+whole_in "$other_dir"
+entry_names "$other_win_dir" || fail "the entry does not name $other_win_dir: $(entry_dump)"
 uninstall_in_place "$win_dir" || fail "the first folder's uninstaller failed"
 [ ! -e "$dir/pipdesk.exe" ] || fail "the first folder's uninstaller left pipdesk.exe"
-[ "$(entry InstallLocation)" = "$other_win_dir" ] || fail "another folder's uninstaller took the entry"
+entry_names "$other_win_dir" || fail "another folder's uninstaller took the entry: $(entry_dump)"
 whole_in "$other_dir"
 
 # 5. Nothing running: the plain uninstaller removes files, folder, menu and entry.
