@@ -105,11 +105,14 @@ TEST(PipdeskHelp, F1ShowsTheInstalledGuideOrSaysWhereItWasLookedFor) {
       EXPECT_EQ(person.boxes[0].title, QStringLiteral("Oh Oh"));
     }
     ASSERT_EQ(g_opened.size(), c.opened);
-    if (c.opened > 0)
+    if (c.opened > 0) {
       EXPECT_EQ(g_opened[0],
                 QUrl::fromLocalFile(tree.filePath(QStringLiteral("share/doc/pipdice/dice.txt"))));
+    }
     ASSERT_EQ(windows.size(), c.windows);
-    if (c.windows > 0) EXPECT_EQ(windows[0], text);
+    if (c.windows > 0) {
+      EXPECT_EQ(windows[0], text);
+    }
   }
   tk::qt::SetUrlOpener(previous);
 }

@@ -322,6 +322,16 @@ TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
       EXPECT_EQ(person.boxes[0].text, kSizeLimit);
     }
 
+    // The parameters line and the results take no text from an assistive tool: the line
+    // still names the next roll.
+    for (int id : {IDC_PARAMS, IDC_RESULTS}) {
+      const QString before = As<QPlainTextEdit>(site, id)->toPlainText();
+      Access(site, id)->setText(QAccessible::Value, QStringLiteral("300"));
+      Access(site, id)->editableTextInterface()->insertText(0, QStringLiteral("x"));
+      EXPECT_EQ(As<QPlainTextEdit>(site, id)->toPlainText(), before) << id;
+    }
+    EXPECT_EQ(Line(site), kDefaultLine);
+
     // Push buttons keep Qt's own Press, a click shortly after: Roll rolls once, Clear clears.
     auto* results = As<QPlainTextEdit>(site, IDC_RESULTS);
     Access(site, IDC_ROLL)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

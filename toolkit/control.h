@@ -22,6 +22,9 @@
 // 5. Multi-line text. A multi-line edit takes and gives its text in panel form, "\r\r\n" for
 //    each line break: "a\r\r\nb" set reads back "a\r\r\nb", whether or not the control has a
 //    widget yet (a stand-in keeps the text as the widget would give it back).
+// 6. Read-only edits (kReadOnly) show only what the program sets: no key, paste, assistive
+//    tool's text or other program's message changes them, and none of these reports. The
+//    parameters line names the next roll whatever else tries to write it.
 #pragma once
 
 #include "toolkit/template.h"

@@ -207,7 +207,8 @@ inline void ExpectEndRules(Platform& platform) {
   dialog.Detach();
 }
 
-// What a person does reports once per change; refused keys and pastes report nothing.
+// What a person does reports once per change; refused keys and pastes, and anything typed or
+// pasted into a read-only box, report nothing.
 inline void ExpectUserPaths(Platform& platform, UserActions& user) {
   using Seen = ContractDialog::Seen;
   ContractDialog dialog;
@@ -244,7 +245,13 @@ inline void ExpectUserPaths(Platform& platform, UserActions& user) {
                                               {Event::Changed, kNumberEdit},
                                               {Event::Changed, kNumberEdit},
                                               {Event::Changed, kLineEdit}}));
+    // A read-only box takes neither.
+    At(*site, kReadOnlyBox).SetText("kept");
     dialog.seen.clear();
+    user.Type(*site, kReadOnlyBox, "x");
+    user.Paste(*site, kReadOnlyBox, "y");
+    EXPECT_EQ(At(*site, kReadOnlyBox).Text(), "kept");
+    EXPECT_EQ(dialog.seen, std::vector<Seen>{}) << "nothing typed or pasted into a read-only box";
     site->EndModal(9);
     user.Click(*site, kPush);
     user.Type(*site, kLineEdit, "z");

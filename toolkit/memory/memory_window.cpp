@@ -181,7 +181,7 @@ void MemorySite::PressF1() {
 
 void MemorySite::SendText(int id, std::string_view text) {
   MemoryControl* c = end_.ended() ? nullptr : Find(id);
-  if (!c || c->row_->kind != ControlKind::Edit) return;
+  if (!c || c->row_->kind != ControlKind::Edit || (c->row_->style & kReadOnly)) return;
   c->text_ = text;
   c->caret_ = c->text_.size();
   Report(Event::Changed, id);

@@ -117,8 +117,8 @@ class MemorySite : public DialogSite {
   // Inserts `text` at the caret as a paste does (one report), unless the edit is read-only,
   // hidden or disabled; a number edit takes it only whole under the paste rule (paste_rule.h).
   void Paste(int id, std::string_view text);
-  // Another program sets the edit's whole text by a message: any text, hidden, disabled or
-  // read-only edits too (one report), until the window has ended.
+  // Another program sets the edit's whole text by a message: any text, hidden and disabled
+  // edits too (one report), until the window has ended; a read-only edit refuses it.
   void SendText(int id, std::string_view text);
   // Puts the caret of a shown, enabled edit at `pos` (clamped to the text), as a click into the
   // text does; reports nothing.

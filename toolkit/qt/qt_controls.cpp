@@ -52,6 +52,7 @@ class ButtonControl : public WidgetControl {
 // assistive tool setting or editing the text), is heard once through textChanged. Typed and
 // pasted changes pass the edit's validator first; a change that bypassed it and breaks the
 // validator's rule (digits only, the length) is taken back unheard, as a refused paste is.
+// A read-only edit shows only what the program sets: an assistive tool's text is taken back.
 class LineEditControl : public WidgetControl {
  public:
   LineEditControl(const ControlTemplate& row, QLineEdit* edit, ControlHost& host)
@@ -80,7 +81,8 @@ class LineEditControl : public WidgetControl {
     if (setting_) return;
     QString checked = text;
     int at = 0;
-    if (edit_->validator() && edit_->validator()->validate(checked, at) == QValidator::Invalid) {
+    if (edit_->isReadOnly() ||
+        (edit_->validator() && edit_->validator()->validate(checked, at) == QValidator::Invalid)) {
       Put(kept_);
       return;
     }
@@ -94,23 +96,44 @@ class LineEditControl : public WidgetControl {
   QMetaObject::Connection heard_;
 };
 
+// A multi-line edit. Every change of a writable box's text, by whatever path (typing, a
+// paste, an assistive tool), is heard once through textChanged. A read-only box shows only
+// what the program sets: a change from outside (an assistive tool setting or editing the
+// text, which Qt lets through a read-only box) is taken back unheard, so the parameters line
+// "roll 1  6-sided dice" cannot be overwritten with "300".
 class TextBoxControl : public WidgetControl {
  public:
   TextBoxControl(const ControlTemplate& row, QPlainTextEdit* box, ControlHost& host)
-      : WidgetControl(row, box, host), box_(box) {}
+      : WidgetControl(row, box, host), box_(box), kept_(box->toPlainText()) {
+    heard_ = QObject::connect(box, &QPlainTextEdit::textChanged, box, [this] { Changed(); });
+  }
+  ~TextBoxControl() override { QObject::disconnect(heard_); }
+  TextBoxControl(const TextBoxControl&) = delete;
+  TextBoxControl& operator=(const TextBoxControl&) = delete;
   CString Text() const override { return WidgetToPanel(box_->toPlainText()); }
-  // setPlainText raises textChanged, which a writable box reports; blocked here so that every
-  // box, read-only or not, reports exactly once.
+  // The program's text reports exactly once, whether the box is read-only or not.
   void SetText(const CString& text) override {
-    {
-      const QSignalBlocker blocker(box_);
-      box_->setPlainText(PanelToWidget(text));
-    }
+    Put(PanelToWidget(text));
     host().Report(Event::Changed, Row().id);
   }
 
  private:
+  void Put(const QString& text) {
+    kept_ = text;
+    const QSignalBlocker blocker(box_);
+    box_->setPlainText(text);
+  }
+  void Changed() {
+    if (box_->isReadOnly()) {
+      Put(kept_);
+      return;
+    }
+    host().Report(Event::Changed, Row().id);
+  }
+
   QPlainTextEdit* box_;
+  QString kept_;  // a read-only box's text as the program last set it
+  QMetaObject::Connection heard_;
 };
 
 // A multi-line edit that can keep the Return key from the dialog's default button.
@@ -204,7 +227,6 @@ std::unique_ptr<WidgetControl> BuildPushButton(const ControlTemplate& row, const
 std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CString& text,
                                          QWidget* parent, ControlHost& host) {
   const uint32_t s = row.style;
-  const int id = row.id;
   if (s & kMultiLine) {
     auto* box = new TextBox(parent, (s & kWantReturn) != 0);
     box->setReadOnly((s & kReadOnly) != 0);
@@ -228,10 +250,6 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
       box->viewport()->setBackgroundRole(QPalette::Window);
       box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
-    // Every change of the text, by whatever path, is heard; the program's own SetText
-    // blocks this and reports once itself.
-    QObject::connect(box, &QPlainTextEdit::textChanged, box,
-                     [&host, id] { host.Report(Event::Changed, id); });
     return std::make_unique<TextBoxControl>(row, box, host);
   }
   auto* edit = new QLineEdit(parent);

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -45,7 +47,9 @@ class QtUser : public tk::testing::UserActions {
   void Paste(DialogSite& site, int id, std::string_view text) override {
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-    if (auto* edit = qobject_cast<QLineEdit*>(ToEnd(site, id))) edit->paste();
+    QWidget* widget = ToEnd(site, id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->paste();
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->paste();
   }
   void WhileRunning(DialogSite& site, std::function<void()> step) override {
     QTimer::singleShot(0, static_cast<QtSite&>(site).window(), step);
@@ -56,6 +60,7 @@ class QtUser : public tk::testing::UserActions {
   static QWidget* ToEnd(DialogSite& site, int id) {
     QWidget* widget = Widget(site, id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->end(false);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->moveCursor(QTextCursor::End);
     return widget;
   }
 };
@@ -70,6 +75,55 @@ TEST(SiteContract, QtRealisationKeepsItOnAShownWindow) {
   ShownQtPlatform platform;
   QtUser user;
   tk::testing::ExpectSiteContract(platform, user);
+}
+
+// An assistive tool sets and edits text through the accessible interface, which Qt offers on a
+// read-only box too: the read-only box keeps what the program set and reports nothing; the
+// writable box takes each change and reports it.
+TEST(ReadOnlyBox, KeepsTheProgramsTextAgainstAnAssistiveTool) {
+  using tk::testing::ContractDialog;
+  using tk::testing::contract::At;
+  using Seen = ContractDialog::Seen;
+  ShownQtPlatform platform;
+  ContractDialog dialog;
+  std::unique_ptr<DialogSite> site = tk::testing::contract::Open(platform, dialog);
+  ASSERT_NE(site, nullptr);
+  const struct {
+    const char* what;
+    std::function<void(QAccessibleInterface*)> edit;
+    CString writable;  // what the writable box holds after it, from ""
+  } edits[] = {
+      {"set", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "300"); }, "300"},
+      {"insert", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); },
+       "1300"},
+      {"replace",
+       [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "-5"); },
+       "-500"},
+      {"delete", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 4); }, ""},
+  };
+  const CString line = "roll 1\r\r\n+0/die";
+  At(*site, tk::testing::kReadOnlyBox).SetText(line);
+  At(*site, tk::testing::kWritableBox).SetText("");
+  dialog.seen.clear();
+  for (int id : {tk::testing::kReadOnlyBox, tk::testing::kWritableBox}) {
+    const bool read_only = id == tk::testing::kReadOnlyBox;
+    QAccessibleInterface* access =
+        QAccessible::queryAccessibleInterface(static_cast<QtSite&>(*site).Widget(id));
+    ASSERT_NE(access, nullptr);
+    ASSERT_NE(access->editableTextInterface(), nullptr);
+    for (const auto& e : edits) {
+      e.edit(access);
+      EXPECT_EQ(At(*site, id).Text(), read_only ? line : e.writable) << e.what << " into " << id;
+      if (read_only) {
+        EXPECT_EQ(dialog.seen, std::vector<Seen>{}) << e.what;
+      } else {  // Qt replaces as a removal and an insertion, each heard
+        EXPECT_FALSE(dialog.seen.empty()) << e.what;
+        for (const Seen& seen : dialog.seen) EXPECT_EQ(seen, (Seen{Event::Changed, id})) << e.what;
+      }
+      dialog.seen.clear();
+    }
+  }
+  dialog.Detach();
 }
 
 }  // namespace

@@ -190,12 +190,17 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
 // way back). A number edit: every change that does not come from our own SetText is judged
 // when it has happened by what it leaves (the shared paste rule) and undone whole when
 // refused, with the beep of a refused key; its change report waits for that verdict, so one
-// taken change reports once and a refused one never. A push-like radio button: drawn by us
-// while checked (see PaintChosen).
+// taken change reports once and a refused one never. A read-only edit: another program's
+// WM_SETTEXT or EM_REPLACESEL is refused (the system's read-only edit refuses only keys and
+// the clipboard), so it shows what the program set and nothing else. A writable multi-line
+// edit: another program's WM_SETTEXT reports, which the system's edit leaves unsaid. A
+// push-like radio button: drawn by us while checked (see PaintChosen).
 struct Win32Control::Guard {
   Win32Control* control;
   WNDPROC own;
   bool number_edit = false;
+  bool read_only_edit = false;
+  bool multi_line_edit = false;
   size_t limit = 0;   // a number edit's text limit, kept here: the edit itself takes any length
   int judging = 0;    // > 0 while a change of a number edit is being judged
   bool held = false;  // a change report arrived while judging
@@ -344,6 +349,19 @@ LRESULT JudgedChange(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM
   return result;
 }
 
+// Another program's WM_SETTEXT or EM_REPLACESEL for a read-only or multi-line edit: refused by
+// a read-only one; taken by a writable multi-line one, whose set text is then reported as the
+// system reports it for a single-line edit.
+LRESULT OutsideText(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM wparam,
+                    LPARAM lparam) {
+  if (guard.read_only_edit) return message == WM_SETTEXT ? FALSE : 0;
+  const LRESULT result = CallWindowProcA(guard.own, edit, message, wparam, lparam);
+  if (message == WM_SETTEXT && result)
+    SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
+                 reinterpret_cast<LPARAM>(edit));
+  return result;
+}
+
 LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Win32Control::Guard* guard = GuardOf(window);
   if (!guard) return DefWindowProcA(window, message, wparam, lparam);
@@ -354,6 +372,9 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
     return CallWindowProcA(own, window, message, wparam, lparam);
   }
   if (IsInput(message) && !Usable(window)) return 0;
+  if (!guard->own_write && (message == WM_SETTEXT || message == EM_REPLACESEL) &&
+      (guard->read_only_edit || guard->multi_line_edit))
+    return OutsideText(*guard, window, message, wparam, lparam);
   const ControlTemplate& row = guard->control->Row();
   if (guard->number_edit) {
     if (message == EM_SETLIMITTEXT) {
@@ -398,6 +419,8 @@ Win32Control::Win32Control(const ControlTemplate& row, WindowHandle window)
   HWND w = Hwnd(window_);
   guard_->control = this;
   guard_->own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC));
+  guard_->read_only_edit = row.kind == ControlKind::Edit && (row.style & kReadOnly);
+  guard_->multi_line_edit = row.kind == ControlKind::Edit && (row.style & kMultiLine);
   if (row.kind == ControlKind::Edit && (row.style & kNumber)) {
     guard_->number_edit = true;
     LimitNumberEdit(*guard_, w,

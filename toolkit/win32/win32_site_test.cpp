@@ -274,6 +274,29 @@ TEST(NumberEdit, EveryWayInIsJudgedByWhatItWouldLeave) {
   }
 }
 
+// Another program's text for a read-only box, whole or as a replaced selection, is refused
+// and reports nothing; the writable box takes both, each reported once.
+TEST(ReadOnlyBox, KeepsTheProgramsTextAgainstAnotherProgram) {
+  for (const bool read_only : {true, false}) {
+    const int id = read_only ? tk::testing::kReadOnlyBox : tk::testing::kWritableBox;
+    SCOPED_TRACE(read_only ? "read-only box" : "writable box");
+    Win32Contract contract;
+    ASSERT_TRUE(contract.built());
+    HWND box = contract.Item(id);
+    contract.At(id).SetText("roll 1");
+    contract.dialog().seen.clear();
+    const LRESULT set = SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("300"));
+    EXPECT_EQ(set != FALSE, !read_only);
+    EXPECT_EQ(TextOf(box), read_only ? "roll 1" : "300");
+    SendMessageA(box, EM_SETSEL, 0, 1);
+    SendMessageA(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("-5"));
+    EXPECT_EQ(TextOf(box), read_only ? "roll 1" : "-500");
+    EXPECT_EQ(contract.dialog().seen.size(), read_only ? 0u : 2u);
+    contract.At(id).SetText("rolled");  // the program still writes it
+    EXPECT_EQ(TextOf(box), "rolled");
+  }
+}
+
 // A click from anywhere on a hidden or greyed control of any kind reaches nothing: no report,
 // no change of its check, and the window goes on answering (a hidden radio button once made
 // the system walk its group for ever).
