@@ -3,7 +3,9 @@
 # caption bar and client area and nothing around them (no decoration of Qt's with its own
 # buttons), it cannot be resized (its smallest and largest sizes are its size), its caption
 # bar offers assistive tools two buttons, "Minimise" and "Close" (no maximise), and pressing
-# Close ends pipdesk with status 0. Usage: pipdesk_wayland_test.sh PIPDESK
+# Close ends pipdesk with status 0. The limit message, brought by an assistive tool's "300" in a
+# multiplier, has the same caption bar with Close alone, which closes it; the multiplier then
+# holds "250". Usage: pipdesk_wayland_test.sh PIPDESK
 # weston runs with a runtime folder and a socket name of its own; only weston, the session
 # bus this test starts and pipdesk are stopped, by their ids.
 set -euo pipefail
@@ -66,8 +68,12 @@ env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_le
 with open(log, "w") as requests:
     program = subprocess.Popen([pipdesk], env=env, stderr=requests)
 
+helpers = []  # processes of this test's own, stopped with pipdesk on a failure
+
 def fail(message):
     print(message, file=sys.stderr)
+    for helper in helpers:
+        helper.kill()
     program.kill()
     program.wait()
     sys.exit(1)
@@ -101,6 +107,89 @@ named = [n.get_name() for n in everything(top) if re.search("maxim|restore", n.g
 if named:
     fail(f"the window offers {named}")
 
+# A helper's program: sets "300" into pipdesk's die size multiplier as an assistive tool does.
+SET_TEXT = """
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi
+def everything(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child:
+            yield from everything(child)
+for app in everything(Atspi.get_desktop(0)):
+    if app.get_role_name() == "application" and app.get_name() == "pipdesk":
+        for node in everything(app):
+            if node.get_role_name() == "text" and node.get_name() == "Multiply die size":
+                Atspi.EditableText.set_text_contents(node, "300")
+                raise SystemExit(0)
+raise SystemExit("no multiplier to set")
+"""
+
+def press(button):
+    names = [button.get_action_name(i) for i in range(Atspi.Action.get_n_actions(button))]
+    if "Press" not in names:
+        fail(f"{button.get_name()!r} offers {names}, not Press")
+    button.do_action(names.index("Press"))
+
+# The limit message, brought by "300" set into the die size multiplier: a box of its own with
+# our caption bar, Close alone in it, which closes the box as OK does.
+app = top.get_parent()
+boxes = [n for n in everything(top) if n.get_role_name() == "check box"]
+enable = [b for b in boxes if b.get_name() == "Multiply die size"]
+if not enable:
+    fail(f"no Enable box for the die size multiplier among {[b.get_name() for b in boxes]}")
+press(enable[0])
+edit = None
+for _ in range(50):
+    edits = [n for n in everything(top) if n.get_role_name() == "text" and
+             n.get_name() == "Multiply die size"]
+    if edits:
+        edit = edits[0]
+        break
+    time.sleep(0.1)
+if edit is None:
+    fail("the die size multiplier did not show")
+# The text is set by a helper of its own: the call returns only once the message it brings
+# has been closed, and meanwhile this connection must stay free to find and close it.
+setter = subprocess.Popen([sys.executable, "-c", SET_TEXT])
+helpers.append(setter)
+message = None
+for _ in range(100):
+    message = next((w for w in children(app) if w.get_name() == "Oh Oh"), None)
+    if message:
+        break
+    time.sleep(0.1)
+if message is None:
+    fail("no limit message")
+message_bars = [n for n in children(message) if n.get_name() == "Oh Oh" and children(n)]
+if len(message_bars) != 1:
+    fail("the limit message has no caption bar of its own")
+buttons = [(n.get_role_name(), n.get_name()) for n in children(message_bars[0])]
+if buttons != [("push button", "Close")]:
+    fail(f"the limit message's caption bar offers {buttons}, expected the close button alone")
+named = [n.get_name() for n in everything(message) if re.search("maxim|restore|minim",
+                                                                    n.get_name(), re.I)]
+if named:
+    fail(f"the limit message offers {named}")
+press(children(message_bars[0])[0])
+for _ in range(100):
+    if not any(w.get_name() == "Oh Oh" for w in children(app)):
+        break
+    time.sleep(0.1)
+else:
+    fail("Close left the limit message open")
+try:
+    if setter.wait(timeout=10) != 0:
+        fail("the helper could not set the multiplier's text")
+except subprocess.TimeoutExpired:
+    setter.kill()
+    fail("setting the multiplier's text did not return once the message was closed")
+text = Atspi.Text.get_text(edit, 0, -1)
+if text != "250":
+    fail(f"the multiplier holds {text!r} after the limit message, not '250'")
+
 close = children(bars[0])[-1]
 actions = [close.get_action_name(i) for i in range(Atspi.Action.get_n_actions(close))]
 if "Press" not in actions:
@@ -119,19 +208,27 @@ EOF
     exit 1
   }
 
-# What pipdesk asked of the compositor: its title, the sizes it may take, and the part of its
-# surface that is the window. Any decoration drawn around the window would lie outside the
-# window's own size and show in the geometry.
+# What pipdesk asked of the compositor for each of its windows, the main window and then the
+# limit message: its title, the sizes it may take, and the part of its surface that is the
+# window. Any decoration drawn around a window would lie outside the window's own size and
+# show in the geometry.
 log=$tmp/wayland.log
-last() { sed -n "s/.*$1(\\(.*\\))\$/\\1/p" "$log" | tail -1; }
-title=$(last 'xdg_toplevel@[0-9]*\.set_title')
-smallest=$(last 'xdg_toplevel@[0-9]*\.set_min_size')
-largest=$(last 'xdg_toplevel@[0-9]*\.set_max_size')
-geometry=$(last 'xdg_surface@[0-9]*\.set_window_geometry')
-[ "$title" = "\"$caption\"" ] || { echo "title is $title" >&2; exit 1; }
-[ -n "$smallest" ] && [ "$smallest" = "$largest" ] ||
-  { echo "window can be resized: from $smallest to $largest" >&2; exit 1; }
-[ "$geometry" = "0, 0, $smallest" ] ||
-  { echo "window geometry $geometry is not the window's own 0, 0, $smallest" >&2; exit 1; }
-echo "pipdesk opened on Wayland as $title at a fixed $smallest with no decoration of Qt's," \
-  "offered Minimise and Close in its caption bar and ended on Close"
+# The last argument list of REQUEST on object OBJECT ("xdg_toplevel@14").
+last() { sed -n "s/.*$1\.$2(\(.*\))\$/\1/p" "$log" | tail -1; }
+mapfile -t windows < <(sed -n 's/.*\(xdg_surface@[0-9]*\)\.get_toplevel(new id \(xdg_toplevel@[0-9]*\))$/\1 \2/p' "$log")
+expected_titles=("\"$caption\"" '"Oh Oh"')
+[ "${#windows[@]}" -eq 2 ] || { echo "pipdesk made ${#windows[@]} windows, not 2" >&2; exit 1; }
+for i in 0 1; do
+  read -r surface toplevel <<<"${windows[$i]}"
+  title=$(last "$toplevel" set_title)
+  smallest=$(last "$toplevel" set_min_size)
+  largest=$(last "$toplevel" set_max_size)
+  geometry=$(last "$surface" set_window_geometry)
+  [ "$title" = "${expected_titles[$i]}" ] || { echo "window $i: title is $title" >&2; exit 1; }
+  [ -n "$smallest" ] && [ "$smallest" = "$largest" ] ||
+    { echo "$title can be resized: from $smallest to $largest" >&2; exit 1; }
+  [ "$geometry" = "0, 0, $smallest" ] ||
+    { echo "$title: geometry $geometry is not the window's own 0, 0, $smallest" >&2; exit 1; }
+done
+echo "pipdesk opened on Wayland at a fixed size with no decoration of Qt's, offered Minimise" \
+  "and Close in its caption bar, showed the limit message with Close alone, and ended on Close"

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -44,6 +45,19 @@ bool WantsCaptionBar() {
 
 void ForceCaptionBar(bool on) {
   forced = on;
+}
+
+void GiveCaptionBar(QWidget* box) {
+  if (!WantsCaptionBar()) return;
+  box->setWindowFlags(box->windowFlags() | Qt::FramelessWindowHint);
+  auto* bar = new CaptionBar(box, false);
+  const int height = CaptionBar::HeightFor(box);
+  bar->setGeometry(0, 0, box->width(), height);
+  if (QLayout* layout = box->layout()) {
+    QMargins margins = layout->contentsMargins();
+    margins.setTop(margins.top() + height);
+    layout->setContentsMargins(margins);
+  }
 }
 
 CaptionBar::CaptionBar(QWidget* window, bool minimise_box) : QWidget(window) {
@@ -112,6 +126,9 @@ bool CaptionBar::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowIconChange:
     case QEvent::ActivationChange:
       update();
+      break;
+    case QEvent::Resize:
+      resize(window()->width(), height());
       break;
     default:
       break;

@@ -18,10 +18,16 @@ bool WantsCaptionBar();
 // tests on platforms that would not use it.
 void ForceCaptionBar(bool on);
 
+// Gives the dialog box `box` (a message box, its layout made) the bar across its top when
+// WantsCaptionBar: no platform decoration, the bar with a close button only, and the box's
+// layout moved down by the bar's height. Call it before the box shows, after its last change
+// of text; nothing changes where the platform's decoration is kept.
+void GiveCaptionBar(QWidget* box);
+
 // The bar across the top of `window`. It follows the window's title, icon and activation;
 // its close button closes the window as the platform's close button does (a dialog hears its
 // cancel command), its minimise button minimises it; a left-button drag on the bar moves the
-// window.
+// window. It spans the window's width, a window that grows included.
 class CaptionBar : public QWidget {
   Q_OBJECT
 

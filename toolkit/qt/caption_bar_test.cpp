@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -189,6 +193,48 @@ TEST_F(CaptionBarOn, PressOnTheBarWithoutACompositorMoveLeavesTheWindowWhereItIs
   QTest::mouseClick(BarOf(*site), Qt::LeftButton, {}, QPoint(30, 5));
   EXPECT_EQ(site->window()->pos(), at);
   EXPECT_TRUE(site->window()->isVisible());
+}
+
+// A message box gets the bar too, with a close button only, its text and its OK button below
+// the bar; the bar's Close ends the box as OK does. With the bar off it keeps the platform's
+// decoration.
+TEST_F(CaptionBarOn, MessageBoxHasTheBarWithCloseOnly) {
+  for (const bool bar_on : {true, false}) {
+    SCOPED_TRACE(bar_on ? "bar on" : "bar off");
+    CDialog dialog(kSampleDialog, nullptr);
+    auto site = Make(dialog, true);
+    ForceCaptionBar(bar_on);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      seen = true;
+      auto* bar = box->findChild<CaptionBar*>();
+      EXPECT_EQ(box->windowFlags().testFlag(Qt::FramelessWindowHint), bar_on);
+      if (!bar_on) {
+        EXPECT_EQ(bar, nullptr);
+        box->button(QMessageBox::Ok)->click();
+        return;
+      }
+      ASSERT_NE(bar, nullptr);
+      EXPECT_EQ(bar->accessibleName(), QStringLiteral("Oh Oh"));
+      EXPECT_EQ(bar->minimise_button(), nullptr);
+      EXPECT_EQ(bar->findChildren<QAbstractButton*>().size(), 1);
+      EXPECT_EQ(bar->geometry(), QRect(0, 0, box->width(), CaptionBar::HeightFor(box)));
+      QLabel* text = nullptr;
+      for (QLabel* label : box->findChildren<QLabel*>())
+        if (label->text() == box->text()) text = label;
+      for (QWidget* below :
+           {static_cast<QWidget*>(text), static_cast<QWidget*>(box->button(QMessageBox::Ok))}) {
+        ASSERT_NE(below, nullptr);
+        EXPECT_GE(below->mapTo(box, QPoint(0, 0)).y(), bar->height());
+      }
+      QTest::mouseClick(bar->close_button(), Qt::LeftButton);
+    });
+    EXPECT_EQ(site->ShowMessage("Dice Multiplier must be between 1 and 250", "Oh Oh", 0), IDOK);
+    EXPECT_TRUE(seen);
+    ForceCaptionBar(true);
+  }
 }
 
 }  // namespace

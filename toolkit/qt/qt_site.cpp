@@ -393,6 +393,7 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
   box.setText(ToQString(text));
   box.setIcon(QMessageBox::NoIcon);
   box.setStandardButtons(QMessageBox::Ok);
+  GiveCaptionBar(&box);
   box.exec();
   return IDOK;
 }
