@@ -23,6 +23,12 @@ EM_JS(void, web_test_insert, (int id, const char* text), {
   var e = document.querySelector('[data-id="' + id + '"]');
   if (!e || !e.isConnected) return;
   e.focus();
+  if (!(e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement)) {
+    // A read-only text box is a plain box that no typing edits: a click into it takes the
+    // focus from the edit that had it, and the keys go nowhere.
+    if (document.activeElement && document.activeElement != e) document.activeElement.blur();
+    return;
+  }
   e.setSelectionRange(e.value.length, e.value.length);
   document.execCommand('insertText', false, UTF8ToString(text));
 });
