@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# nsis_test.sh SETUP_EXE ZIP STAGE_DIR ICON VERSION VENDOR, under Wine (scripts/test_windows.sh sets up the prefix
+# nsis_test.sh SETUP_EXE ZIP STAGE_DIR ICON VERSION VENDOR HOLD_FILE_EXE, under Wine (scripts/test_windows.sh sets up the prefix
 # and the X server): the zip holds exactly the two programs and the guide; the installer
 # carries pipdesk's icon and a version block (product, version, company);
 #   - installs silently into a chosen folder, with a Start-menu entry and an uninstall entry
@@ -7,10 +7,11 @@
 #   - installs again into that same folder when no folder is given;
 #   - with pipdesk.exe running from the folder, ends with status 2 and changes nothing, and the
 #     uninstaller does the same; interactively it waits with Retry and Cancel;
+#   - with the installed guide held open by another program, does the same;
 #   - leaves a live install's entry alone when the uninstaller of another folder runs;
 # and uninstalling with nothing running leaves nothing behind.
 set -euo pipefail
-setup=$1 zip=$2 stage=$3 icon=$4 version=$5 vendor=$6
+setup=$1 zip=$2 stage=$3 icon=$4 version=$5 vendor=$6 hold_file=$7
 : "${WINEPREFIX:?run by scripts/test_windows.sh, which sets up the Wine prefix}"
 
 fail() { echo "nsis_test: $*" >&2; exit 1; }
@@ -24,9 +25,11 @@ menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Pipdice"
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pipdice'
 installed=(pipcast.exe pipdesk.exe dice.txt uninstall.exe)
 desk_pid=
+hold_pid=
 
 cleanup() {
   if [ -n "$desk_pid" ]; then kill "$desk_pid" 2>/dev/null || true; fi
+  if [ -n "$hold_pid" ]; then kill "$hold_pid" 2>/dev/null || true; fi
   rm -rf "$dir" "$other_dir" "$menu"
   wine reg delete "$key" /f >/dev/null 2>&1 || true
 }
@@ -168,6 +171,32 @@ interactive_install Return Completed close_pipdesk || fail "Retry after pipdesk.
 [ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "Retry installed nothing"
 whole_in "$dir"
 
+# 3c. The guide held open by another program: install and uninstall refuse, status 2, and
+# nothing is replaced or removed; once it is let go, installing goes on.
+touch -d '2000-01-01' "$dir/dice.txt"
+wine "$hold_file" "$win_dir\\dice.txt" >"$drive/held" 2>&1 &
+hold_pid=$!
+for _ in $(seq 1 200); do
+  grep -q held "$drive/held" 2>/dev/null && break
+  sleep 0.05
+done
+grep -q held "$drive/held" || fail "hold_file did not hold dice.txt: $(cat "$drive/held")"
+status=0
+wine "$setup" /S || status=$?
+[ "$status" -eq 2 ] || fail "install with dice.txt held open: status $status, not 2"
+[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "install replaced dice.txt"
+status=0
+uninstall_in_place "$win_dir" || status=$?
+[ "$status" -eq 2 ] || fail "uninstall with dice.txt held open: status $status, not 2"
+whole_in "$dir"
+entry_names "$win_dir" || fail "the entry went while dice.txt was held: $(entry_dump)"
+kill "$hold_pid"
+wait "$hold_pid" 2>/dev/null || true
+hold_pid=
+rm -f "$drive/held"
+wine "$setup" /S || fail "install after dice.txt was let go: status $?"
+[ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "dice.txt was not replaced"
+
 # 4. A second copy elsewhere takes the entry; the first folder's uninstaller leaves it.
 wine "$setup" /S "/D=$other_win_dir" || fail "the install elsewhere failed"
 whole_in "$other_dir"
@@ -186,5 +215,5 @@ done
 [ ! -e "$other_dir" ] || fail "left behind: $(ls -A "$other_dir")"
 [ ! -e "$menu" ] || fail "left behind: the Start-menu folder"
 if wine reg query "$key" >/dev/null 2>&1; then fail "left behind: the uninstall entry"; fi
-echo "nsis_test: chosen folder, same folder again, refused while running, entry kept by an" \
-  "orphan's uninstaller, nothing left"
+echo "nsis_test: chosen folder, same folder again, refused while running or the guide is held" \
+  "open, entry kept by an orphan's uninstaller, nothing left"
