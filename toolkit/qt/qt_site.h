@@ -10,7 +10,8 @@
 // widgets' state (textChanged) and from clicks, and assistive actions on check boxes and radio
 // buttons run a click (button_access.h), so every path reports once; exclusive button groups
 // clear radio siblings, and stand-ins do the same; the paste rule is the line edits'
-// validator; the end rules are ModalEnd's.
+// validator; the end rules are ModalEnd's; a read-only edit takes back any change that is not
+// the program's own (Qt lets an assistive tool's text into a read-only widget).
 // Where it knowingly differs from a real platform:
 // - Widgets are built when first shown or asked for; until then a stand-in keeps the state.
 // - Frames and captions are painted by one layer (statics_layer.h), not widgets of their own.

@@ -16,6 +16,8 @@
 // - Checking a radio button, from code or by a click, clears the rest of its group. A number
 //   edit takes a key or a paste whole or not at all, as NumberPasteFits judges it. The end
 //   rules are ModalEnd's. Multi-line edits show "\r\r\n" as a line break and give it back.
+//   A read-only multi-line edit is a plain box that no typing, paste or assistive tool
+//   edits.
 // - Modal running and the message box with Asyncify: RunModal and ShowMessage wait for the
 //   page's next event without returning to the caller, so that the order of effects is that
 //   of a desktop (a box is seen before the handler goes on; one box after another).

@@ -14,6 +14,8 @@
 //   another program) by what it leaves, with NumberPasteFits; a refused one is undone whole
 //   with the beep of a refused key and reports nothing, a taken one reports once.
 // - The end rules through ModalEnd; multi-line text as it is, "\r\r\n" both ways.
+// - Read-only edits: another program's WM_SETTEXT or EM_REPLACESEL is refused (the system's
+//   read-only edit refuses keys and the clipboard only).
 // - Hidden and greyed controls take no click or key from anyone (a click on a hidden radio
 //   button would have the system walk its group for ever); the default button: the first
 //   push button with the default look is the dialog's default; the window opens centred on
@@ -21,8 +23,9 @@
 //   is drawn sunken in the chosen colours (4:1 from the button face).
 //
 // Where it knowingly differs from the system's own behaviour:
-// - A single-line edit's EN_CHANGE for a multi-line edit's SetText is raised by us (the
-//   system's multi-line edit sends none for a set text).
+// - A single-line edit's EN_CHANGE for a multi-line edit's SetText, or for another program's
+//   WM_SETTEXT into a writable one, is raised by us (the system's multi-line edit sends none
+//   for a set text).
 // - A number edit holds one character past its limit inside (the guard keeps the limit that
 //   EM_LIMITTEXT sets and EM_GETLIMITTEXT reads), so that a paste cut at the limit is seen as
 //   too long; a key past the limit is refused after it went in, not before.
