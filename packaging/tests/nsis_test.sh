@@ -66,10 +66,30 @@ whole_in() {
   [ -f "$menu/Pipdesk.lnk" ] || fail "no Start-menu entry for Pipdesk"
 }
 
+# The installed guide marked as an earlier install's, and whether it is still that one: a
+# refused install must leave it as it is.
+old_guide=$(date -d 2000-01-01 +%s)
+mark_guide() { touch -d '2000-01-01' "$dir/dice.txt"; }
+guide_kept() { [ "$(stat -c %Y "$dir/dice.txt")" = "$old_guide" ]; }
+
 # Runs an uninstaller in place (NSIS's _?= form) so that its own status comes back; run plainly
 # it copies itself away and returns at once.
 uninstall_in_place() {  # uninstall_in_place WIN_DIR
   wine "$1\\uninstall.exe" /S "_?=$1"
+}
+
+# With HOLDER keeping the install in use, a silent install and an uninstall in place both end
+# with status 2 and change nothing: the guide kept, every file there, the entry in place.
+expect_refused() {  # expect_refused HOLDER
+  local status=0
+  wine "$setup" /S || status=$?
+  [ "$status" -eq 2 ] || fail "install with $1: status $status, not 2"
+  guide_kept || fail "install with $1 replaced dice.txt"
+  status=0
+  uninstall_in_place "$win_dir" || status=$?
+  [ "$status" -eq 2 ] || fail "uninstall with $1: status $status, not 2"
+  whole_in "$dir"
+  entry_names "$win_dir" || fail "the entry went with $1: $(entry_dump)"
 }
 
 close_pipdesk() {
@@ -150,30 +170,22 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 grep -q 'pipdesk.exe' "/proc/$desk_pid/maps" 2>/dev/null || fail "pipdesk.exe did not start"
-touch -d '2000-01-01' "$dir/dice.txt"  # an earlier install's file, which must stay as it is
-status=0
-wine "$setup" /S || status=$?
-[ "$status" -eq 2 ] || fail "install with pipdesk.exe running: status $status, not 2"
-[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "install replaced dice.txt"
-status=0
-uninstall_in_place "$win_dir" || status=$?
-[ "$status" -eq 2 ] || fail "uninstall with pipdesk.exe running: status $status, not 2"
-whole_in "$dir"
-[ "$(entry InstallLocation)" = "$win_dir" ] || fail "the entry went while pipdesk.exe ran"
+mark_guide
+expect_refused "pipdesk.exe running"
 
 # 3b. Interactively the installer asks for pipdesk.exe to be closed, with Retry and Cancel:
 # Cancel ends with status 2 and changes nothing; Retry after pipdesk.exe has ended installs.
 status=0
 interactive_install Escape "Installation Aborted" || status=$?
 [ "$status" -eq 2 ] || fail "Cancel with pipdesk.exe running: status $status, not 2"
-[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "Cancel replaced dice.txt"
+guide_kept || fail "Cancel replaced dice.txt"
 interactive_install Return Completed close_pipdesk || fail "Retry after pipdesk.exe ended: status $?"
-[ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "Retry installed nothing"
+! guide_kept || fail "Retry installed nothing"
 whole_in "$dir"
 
 # 3c. The guide held open by another program: install and uninstall refuse, status 2, and
 # nothing is replaced or removed; once it is let go, installing goes on.
-touch -d '2000-01-01' "$dir/dice.txt"
+mark_guide
 wine "$hold_file" "$win_dir\\dice.txt" >"$drive/held" 2>&1 &
 hold_pid=$!
 for _ in $(seq 1 200); do
@@ -181,21 +193,13 @@ for _ in $(seq 1 200); do
   sleep 0.05
 done
 grep -q held "$drive/held" || fail "hold_file did not hold dice.txt: $(cat "$drive/held")"
-status=0
-wine "$setup" /S || status=$?
-[ "$status" -eq 2 ] || fail "install with dice.txt held open: status $status, not 2"
-[ "$(stat -c %Y "$dir/dice.txt")" = "$(date -d 2000-01-01 +%s)" ] || fail "install replaced dice.txt"
-status=0
-uninstall_in_place "$win_dir" || status=$?
-[ "$status" -eq 2 ] || fail "uninstall with dice.txt held open: status $status, not 2"
-whole_in "$dir"
-entry_names "$win_dir" || fail "the entry went while dice.txt was held: $(entry_dump)"
+expect_refused "dice.txt held open"
 kill "$hold_pid"
 wait "$hold_pid" 2>/dev/null || true
 hold_pid=
 rm -f "$drive/held"
 wine "$setup" /S || fail "install after dice.txt was let go: status $?"
-[ "$(stat -c %Y "$dir/dice.txt")" != "$(date -d 2000-01-01 +%s)" ] || fail "dice.txt was not replaced"
+! guide_kept || fail "dice.txt was not replaced"
 
 # 4. A second copy elsewhere takes the entry; the first folder's uninstaller leaves it.
 wine "$setup" /S "/D=$other_win_dir" || fail "the install elsewhere failed"
