@@ -263,10 +263,11 @@ TEST(Pipcast, WaitsOnAFullNonBlockingPipe) {
 // Started without one of its standard descriptors, pipcast finds /dev/null there, so nothing
 // it opens later lands on them. Without standard input or standard error it rolls as usual;
 // without standard output its report cannot be delivered: one line on standard error and 2.
-// The biggest roll needs no more stack than a small limit allows: a static program starts
-// with 16 KiB.
-TEST(Pipcast, RollsTheBiggestRollWithASixteenKibStack) {
-  const Outcome run = RunPipcast({"pipcast", "/D:10000", "/N:10000"}, {.stack_kib = 16});
+// The biggest roll needs no more stack than a small limit allows: the static program runs
+// with 16 KiB (PIPCAST_STACK_KIB; a dynamically linked one is given 32).
+TEST(Pipcast, RollsTheBiggestRollWithASmallStack) {
+  const Outcome run =
+      RunPipcast({"pipcast", "/D:10000", "/N:10000"}, {.stack_kib = PIPCAST_STACK_KIB});
   EXPECT_TRUE(run.Exited(0)) << run.wait_status;
   EXPECT_EQ(run.err, "");
   EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 10000, 10000));
