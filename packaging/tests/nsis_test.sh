@@ -9,6 +9,9 @@
 #     uninstaller does the same; interactively it waits with Retry and Cancel;
 #   - with the installed guide held open by another program, does the same;
 #   - with pipcast.exe running, does the same;
+#   - with pipcast.exe started after the installer's check of it and before the copy, the
+#     copy asks again with Retry and Cancel, and Cancel ends with status 2, the entry not
+#     written again;
 #   - installs into a folder with blanks and letters beyond ASCII; the registered silent
 #     uninstall command, run as a tool runs it, ends with the uninstall's own status (2 while
 #     pipcast.exe runs, 0 once everything is gone);
@@ -36,11 +39,13 @@ desk_pid=
 hold_pid=
 cast_pid=
 fifo=
+setup_pid=
 
 cleanup() {
   if [ -n "$desk_pid" ]; then kill "$desk_pid" 2>/dev/null || true; fi
   if [ -n "$hold_pid" ]; then kill "$hold_pid" 2>/dev/null || true; fi
   if [ -n "$cast_pid" ]; then kill "$cast_pid" 2>/dev/null || true; fi
+  if [ -n "$setup_pid" ]; then kill "$setup_pid" 2>/dev/null || true; fi
   if [ -n "$fifo" ]; then rm -rf "${fifo%/*}"; fi
   rm -rf "$dir" "$other_dir" "$menu" "$drive/Program Files/Würfel und Spiele"
   wine reg delete "$key" /f >/dev/null 2>&1 || true
@@ -259,11 +264,76 @@ rm -f "$drive/held"
 wine "$setup" /S || fail "install after dice.txt was let go: status $?"
 ! guide_kept || fail "dice.txt was not replaced"
 
+# The ids of the visible windows captioned exactly "Pipdice VERSION Setup" (message boxes).
+message_boxes() {
+  xdotool search --onlyvisible --name "^Pipdice $version Setup\$" 2>/dev/null | sort
+}
+
+# Waits up to 30 s for a message box that is not one of the ids `$1`; its id.
+new_message_box() {  # new_message_box OLD_IDS
+  local id
+  for _ in $(seq 1 300); do
+    id=$(comm -13 <(printf '%s\n' "$1") <(message_boxes) | head -1)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
 # 3d. pipcast.exe running from the folder: the same as pipdesk.exe.
 mark_guide
 start_pipcast "$win_dir"
 expect_refused "pipcast.exe running"
 stop_pipcast
+
+# 3e. pipcast.exe started after the installer's check of it and before its copy. The guide
+# held open stops the installer at its message box, after the check of pipcast.exe passed;
+# pipcast.exe starts (it has no window to take the keys), the guide is let go, and Retry
+# passes the guide's check. The copy cannot replace pipcast.exe: the installer asks again
+# (a new message box), and Cancel stops it with status 2 before it writes the entry.
+wine reg add "$key" /v DisplayName /d "an earlier install" /f >/dev/null
+wine "$hold_file" "$win_dir\\dice.txt" >"$drive/held" 2>&1 &
+hold_pid=$!
+for _ in $(seq 1 200); do
+  grep -q held "$drive/held" 2>/dev/null && break
+  sleep 0.05
+done
+grep -q held "$drive/held" || fail "hold_file did not hold dice.txt: $(cat "$drive/held")"
+wine "$setup" >/dev/null 2>&1 &
+setup_pid=$!
+timeout 30 xdotool search --sync --onlyvisible --name "^Pipdice $version Setup: " >/dev/null ||
+  fail "no installer window"
+sleep 0.5
+xdotool key Return
+held_box=$(new_message_box "") || fail "no message box naming the held guide"
+start_pipcast "$win_dir"
+kill "$hold_pid"
+wait "$hold_pid" 2>/dev/null || true
+hold_pid=
+rm -f "$drive/held"
+sleep 0.5
+xdotool key Return
+new_message_box "$held_box" >/dev/null ||
+  fail "no message box after the copy failed to replace pipcast.exe"
+sleep 0.5
+xdotool key Escape
+timeout 30 xdotool search --sync --onlyvisible \
+  --name "^Pipdice $version Setup: Installation Aborted\$" >/dev/null ||
+  fail "Cancel after the failed copy did not come to the page 'Installation Aborted'"
+sleep 0.5
+xdotool key Return
+status=0
+wait "$setup_pid" || status=$?
+[ "$status" -eq 2 ] || fail "Cancel after the failed copy: status $status, not 2"
+setup_pid=
+[ "$(entry DisplayName)" = "an earlier install" ] ||
+  fail "the installer went on after the failed copy and wrote the entry"
+stop_pipcast
+wine "$setup" /S || fail "install after pipcast.exe ended: status $?"
+[ "$(entry DisplayName)" = "Pipdice $version" ] || fail "DisplayName is '$(entry DisplayName)'"
 
 # 4. A second copy elsewhere takes the entry; the first folder's uninstaller leaves it.
 wine "$setup" /S "/D=$other_win_dir" || fail "the install elsewhere failed"
