@@ -136,7 +136,7 @@ batch=$tmp/examples.cmd
   done
   printf 'echo @@@ end\r\n'
 } >"$batch"
-# A loaded Wine now and then fails to start a program that is there, and cmd then says it
+# Under load, Wine's cmd now and then does not find a program that is there and says it
 # cannot recognise the command (one run in about twenty of the Windows suite): the batch is
 # run again, up to three times in all, while that is what it says.
 for _ in 1 2 3; do
