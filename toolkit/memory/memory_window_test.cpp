@@ -140,8 +140,8 @@ TEST_F(Actions, APasteGoesInAtTheCaretWithOneReportOrIsRefusedWhole) {
   site.Paste(kFree, "-7x\r\r\n");
   EXPECT_EQ(Text(kFree), "1-7x\r\r\n2");
   EXPECT_EQ(site.Item(kFree).caret(), 7u);
-  site.Paste(kDigits, "-7");  // a number edit takes digits only
-  site.Paste(kDigits, std::string(tk::memory::kEditHolds - 1, '0'));  // would not fit whole
+  site.Paste(kDigits, "-7");                                  // a number edit takes digits only
+  site.Paste(kDigits, std::string(tk::kEditHolds - 1, '0'));  // would not fit whole
   EXPECT_EQ(Text(kDigits), "12");
   site.Paste(kDigits, "70");
   EXPECT_EQ(Text(kDigits), "1702");
