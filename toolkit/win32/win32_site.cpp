@@ -6,6 +6,7 @@
 #include "toolkit/chosen_colors.h"
 #include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
+#include "toolkit/win32/clipboard_text.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -118,21 +118,6 @@ std::wstring WideText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-// The clipboard's text, or nullopt when it holds none or cannot be opened. The system gives
-// CF_TEXT as CF_UNICODETEXT too. A text without its terminating zero is read to its end.
-std::optional<std::wstring> ClipboardText(HWND owner) {
-  if (!OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::wstring> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text.emplace(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
   return text;
 }
 
