@@ -59,6 +59,28 @@ Selection SelectionOf(HWND edit) {
 // to the control as the system delivers them.
 class Win32User : public tk::testing::UserActions {
  public:
+  // The system's accessibility sets a standard edit's value by WM_SETTEXT and runs a button's
+  // default action by BM_CLICK; it edits no range of an edit's text. Another program's
+  // messages reach every control.
+  bool Offers(tk::testing::Path path) const override {
+    return path != tk::testing::Path::kAssistiveEdit;
+  }
+  void AssistiveSetText(tk::DialogSite& site, int id, std::string_view text) override {
+    OtherProgramSetsText(site, id, text);
+  }
+  void AssistiveAction(tk::DialogSite& site, int id) override {
+    SendMessageA(ItemOf(site, id), BM_CLICK, 0, 0);
+  }
+  void OtherProgramSetsText(tk::DialogSite& site, int id, std::string_view text) override {
+    const std::string whole(text);
+    SendMessageA(ItemOf(site, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(whole.c_str()));
+  }
+  void OtherProgramEdits(tk::DialogSite& site, int id, int from, int to,
+                         std::string_view text) override {
+    const std::string put(text);
+    SendMessageA(ItemOf(site, id), EM_SETSEL, static_cast<WPARAM>(from), to);
+    SendMessageA(ItemOf(site, id), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(put.c_str()));
+  }
   void Click(tk::DialogSite& site, int id) override {
     HWND item = ItemOf(site, id);
     SendMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -295,29 +317,6 @@ TEST(NumberEdit, EveryWayInIsJudgedByWhatItWouldLeave) {
       EXPECT_EQ(contract.dialog().seen.size(), t.taken ? 1u : 0u);
       if (!t.taken) EXPECT_EQ(SelectionOf(edit), (Selection{2, 2})) << "the caret stays put";
     }
-  }
-}
-
-// Another program's text for a read-only box, whole or as a replaced selection, is refused
-// and reports nothing; the writable box takes both, each reported once.
-TEST(ReadOnlyBox, KeepsTheProgramsTextAgainstAnotherProgram) {
-  for (const bool read_only : {true, false}) {
-    const int id = read_only ? tk::testing::kReadOnlyBox : tk::testing::kWritableBox;
-    SCOPED_TRACE(read_only ? "read-only box" : "writable box");
-    Win32Contract contract;
-    ASSERT_TRUE(contract.built());
-    HWND box = contract.Item(id);
-    contract.At(id).SetText("roll 1");
-    contract.dialog().seen.clear();
-    const LRESULT set = SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("300"));
-    EXPECT_EQ(set != FALSE, !read_only);
-    EXPECT_EQ(TextOf(box), read_only ? "roll 1" : "300");
-    SendMessageA(box, EM_SETSEL, 0, 1);
-    SendMessageA(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("-5"));
-    EXPECT_EQ(TextOf(box), read_only ? "roll 1" : "-500");
-    EXPECT_EQ(contract.dialog().seen.size(), read_only ? 0u : 2u);
-    contract.At(id).SetText("rolled");  // the program still writes it
-    EXPECT_EQ(TextOf(box), "rolled");
   }
 }
 
