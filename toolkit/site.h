@@ -1,7 +1,8 @@
 // One realised dialog window: the controls built from a template and the window services the
-// dialog code needs. A realisation (memory, Qt, Win32) implements it; CDialog drives it. The
-// contract of control.h binds the window as well as its controls: user events of every path
-// reach CDialog::Dispatch once, and the end rules of modal_end.h hold.
+// dialog code needs. A realisation (memory, Qt, Win32, the page) implements it on the core's
+// SiteBase (site_base.h); CDialog drives it. The contract of control.h binds the window as
+// well as its controls: user events of every path reach CDialog::Dispatch once, and the end
+// rules of modal_end.h hold.
 #pragma once
 
 #include <cstddef>

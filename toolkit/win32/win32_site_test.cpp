@@ -1,6 +1,6 @@
 // The Win32 realisation on a small template of its own: it keeps the contract of the site
-// that the memory and Qt realisations keep, its number edits judge every way in by what it
-// would leave, hidden and greyed controls take no click, and text files go to the system's
+// that the memory, Qt and page realisations keep, its number edits judge every way in by what
+// it would leave, hidden and greyed controls take no click, and text files go to the system's
 // viewer.
 #include "toolkit/win32/win32_site.h"
 
