@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,7 @@ class DialogSite {
 };
 
 class CDialog;
+class CWinApp;
 
 // Makes dialog windows from templates: the realisation in use for this process.
 class Platform {
@@ -82,5 +84,11 @@ class Platform {
 Platform* CurrentPlatform();
 // Sets the platform that DoModal uses; once by the program's main routine (or by a test).
 void SetCurrentPlatform(Platform* platform);
+
+// What every realisation's RunApplication does once its platform is up: makes `platform` the
+// current one, calls app.InitInstance() and, when that gives TRUE, runs `loop` (the platform's
+// event loop until the program quits) for the status; FALSE gives 0 at once. The platform that
+// was current before is current again afterwards.
+int RunOn(Platform& platform, CWinApp& app, const std::function<int()>& loop);
 
 }  // namespace tk

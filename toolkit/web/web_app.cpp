@@ -7,10 +7,8 @@ namespace tk::web {
 int RunApplication(CWinApp* app) {
   if (!app) return 1;
   static WebPlatform platform;
-  Platform* previous = CurrentPlatform();
-  SetCurrentPlatform(&platform);
-  app->InitInstance();
-  SetCurrentPlatform(previous);
+  // The dialogs run inside InitInstance; the page has no loop of its own after them.
+  RunOn(platform, *app, [] { return 0; });
   ShowProgramEnded(0);
   return 0;
 }
