@@ -34,6 +34,11 @@ done
 for windows_only in "Start menu" "C:\\" "%ERRORLEVEL%" "#linux" "#windows" "#end" "xn-4"; do
   if grep -qF -- "$windows_only" "$dice_txt"; then fail "the Linux guide holds '$windows_only'"; fi
 done
+for guide in "$dice_txt" "$windows_txt"; do
+  for web_only in "Add to Home" "Start pipdesk again" "#web"; do
+    if grep -qF -- "$web_only" "$guide"; then fail "$guide holds the page's '$web_only'"; fi
+  done
+done
 if grep -q $'\r' "$web_txt"; then fail "the page's guide has a CR"; fi
 for want in "Starting pipdesk..." "web server" "without a network" "Add to Home" \
   "Start pipdesk again" "Guide (F1)" "tap"; do
