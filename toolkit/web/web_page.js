@@ -462,12 +462,15 @@ var PipPageLibrary = {
 
   pip_page_show: function () {
     var P = PipPage;
-    P.win.hidden = false;
+    // Laid out while hidden, so that the page computes the window's layout once, for its
+    // first paint; a finger layout is fitted again to what the shown window leaves.
     P.fit();
+    P.win.hidden = false;
+    if (document.documentElement.classList.contains('pip-touch')) P.fit();
     for (var i = 0; i < P.items.length; ++i) {
       var it = P.items[i];
       if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
-        it.el.focus();
+        it.el.focus({ preventScroll: true });
         break;
       }
     }
@@ -539,15 +542,21 @@ var PipPageLibrary = {
       img.data[i * 4 + 3] = (v >>> 24) & 255;
     }
     ctx.putImageData(img, 0, 0);
-    var url = canvas.toDataURL('image/png');
     if (which === 0) {
-      P.icon.src = url;
-      P.icon.hidden = false;
-    } else {
+      // The caption bar shows the drawing itself: encoding it as an image would cost more.
+      canvas.className = 'pip-caption-icon';
+      canvas.setAttribute('aria-hidden', 'true');
+      P.icon.replaceWith(canvas);
+      P.icon = canvas;
+      return;
+    }
+    // The page's icon waits until the window has been painted.
+    var later = window.requestIdleCallback || function (task) { setTimeout(task, 50); };
+    later(function () {
       var link = document.querySelector('link[rel="icon"]') || P.element('link', '', document.head);
       link.rel = 'icon';
-      link.href = url;
-    }
+      link.href = canvas.toDataURL('image/png');
+    });
   },
 
   pip_page_take_event: function () {
