@@ -480,7 +480,7 @@ class Contract(unittest.TestCase):
                     "return window.pipTestExit === undefined"):
                 time.sleep(0.1)
             log = "\n".join(driver.execute_script("return window.pipLog || []"))
-            self.assertIn("[  PASSED  ] 2 tests", log, log)
+            self.assertIn("[  PASSED  ] 5 tests", log, log)
             self.assertEqual(driver.execute_script("return window.pipTestExit"), 0, log)
         finally:
             driver.quit()

@@ -10,16 +10,9 @@
 var PipPageLibrary = {
   $PipPage__deps: ['malloc', 'free'],
   $PipPage: {
-    // Control kinds, as ControlKind numbers them.
-    GROUP_BOX: 0, RADIO: 1, CHECK: 2, PUSH: 3, EDIT: 4, STATIC: 5,
-    // Style bits, as Style numbers them.
-    S_GROUP: 1, S_TABSTOP: 2, S_PUSHLIKE: 4, S_LEFTTEXT: 8, S_DEFPUSH: 16, S_ALIGNLEFT: 32,
-    S_ALIGNCENTER: 64, S_NUMBER: 256, S_READONLY: 512, S_MULTILINE: 1024, S_WANTRETURN: 4096,
-    S_HSCROLL: 16384, S_VSCROLL: 32768,
-    EX_CLIENTEDGE: 1, EX_MODALFRAME: 2,
-    // Events, as Event numbers them, packed as kind * KIND_STEP + id.
-    CLICKED: 0, CHANGED: 1, COMMAND: 2, KIND_STEP: 1 << 20, IDCANCEL: 2, ID_HELP: 0xE146,
-
+    // Besides these, the numbers shared with the C++ side (control kinds as RADIO, style bits as
+    // S_NUMBER, events as CLICKED packed as kind * KIND_STEP + id, IDCANCEL, ID_HELP), which the
+    // build writes from the C++ headers (page_numbers.h) and which are added below.
     host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
     box: null, guide: null, ended: false,
 
@@ -634,6 +627,12 @@ var PipPageLibrary = {
     document.dispatchEvent(new CustomEvent('pipdesk-ended', { detail: code }));
   },
 };
+
+// The numbers shared with the C++ side, from the library the build links ahead of this one.
+if (typeof PipPageNumbers !== 'object') {
+  throw new Error('web_page.js needs the page numbers the build writes (page_numbers.js) first');
+}
+Object.assign(PipPageLibrary.$PipPage, PipPageNumbers);
 
 for (var name in PipPageLibrary) {
   if (name.indexOf('pip_page_') === 0 && !/__deps$/.test(name)) {

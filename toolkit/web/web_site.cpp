@@ -9,6 +9,7 @@
 #include "toolkit/icon.h"
 #include "toolkit/paste_rule.h"
 #include "toolkit/radio_groups.h"
+#include "toolkit/web/page_numbers.h"
 
 // The page side (web_page.js). Texts cross as UTF-8; indices are template indices.
 extern "C" {
@@ -50,9 +51,6 @@ EMSCRIPTEN_KEEPALIVE int pip_number_paste_fits(int kept, const char* paste) {
 
 namespace tk::web {
 namespace {
-
-// How pip_page_next_event packs an event: kind * kEventKindStep + control id.
-constexpr int kEventKindStep = 1 << 20;
 
 BaseUnits MeasureFont(const DialogTemplate& tmpl) {
   const std::string face(tmpl.font_face);
