@@ -130,6 +130,11 @@ TEMPLATE_RECTS = {
 
 
 class Screens(Page):
+    def setUp(self):
+        if not hasattr(self.driver, "execute_cdp_cmd"):
+            self.skipTest("screens and touch are emulated through Chromium's DevTools")
+        super().setUp()
+
     def emulate(self, width, height, touch):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1,
@@ -138,6 +143,8 @@ class Screens(Page):
                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
 
     def tearDown(self):
+        if not hasattr(self.driver, "execute_cdp_cmd"):
+            return
         self.emulate(800, 700, False)
         self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 

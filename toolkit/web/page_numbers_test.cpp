@@ -45,7 +45,7 @@ TEST(PageNumbers, ThePageHasTheHeadersNumbers) {
     const double shown = EM_ASM_DOUBLE(
         {
           var v = PipPage[UTF8ToString($0)];
-          return typeof v == = 'number' ? v : -1;
+          return typeof v == 'number' ? v : -1;
         },
         name.c_str());
     EXPECT_EQ(shown, static_cast<double>(n.value)) << name;
