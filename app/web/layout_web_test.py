@@ -160,25 +160,40 @@ class Screens(Page):
                 self.load()
                 self.show_all()
                 self.assertEqual(self.js("return [innerWidth, devicePixelRatio]"), [width, 3])
-                self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
-                                     width, "no sideways scrolling")
                 self.assertEqual(self.js("return document.querySelector('.pip-window')"
                                          ".style.zoom"), "", "laid out, not scaled down")
-                sizes = self.js(TARGET_SIZES)
+                sizes = self.assert_finger_sized_and_uncovered(big, small)
                 self.assertGreater(len(sizes), 60)
-                too_small = [s for s in sizes
-                             if min(s[1], s[2]) < (big if s[3] else small) - 0.5]
-                self.assertEqual(too_small, [])
-                seen = self.js(SHOWN_AT_CENTRE)
-                self.assertEqual([s for s in seen if not s[1]], [], "nothing covers anything")
                 right = self.js("return Math.max(...[...document.querySelectorAll("
                                 "'[data-index]')].map(e => e.getBoundingClientRect().right))")
                 self.assertLessEqual(right, width)
                 smallest = lambda which: min(min(s[1], s[2]) for s in sizes if s[3] == which)
                 report.append("%dx%d: value and push buttons %.0f px or more, the rest %.0f px"
                               % (width, height, smallest(True), smallest(False)))
+                # The limit message's OK, then the notice once pipdesk has ended.
+                self.el("IDC_SIZE_MULT").click()
+                self.js("arguments[0].select(); document.execCommand('insertText', false, '300')",
+                        self.el("IDC_SIZE_MULT"))
+                self.wait(lambda: self.message() is not None, "the limit message")
+                self.assert_finger_sized_and_uncovered(big, small)
+                self.keys(Keys.RETURN)
+                self.el("IDCANCEL").click()
+                self.wait(lambda: self.js("return !!document.getElementById('pip-start-again')"),
+                          "the notice that pipdesk has ended")
+                self.assert_finger_sized_and_uncovered(big, small)
         if os.environ.get("PIP_WEB_REPORT"):
             print("\n" + "\n".join(report))
+
+    def assert_finger_sized_and_uncovered(self, big, small):
+        """Every target's size, nothing covered, no sideways scrolling; the sizes."""
+        sizes = self.js(TARGET_SIZES)
+        self.assertEqual([s for s in sizes if min(s[1], s[2]) < (big if s[3] else small) - 0.5],
+                         [])
+        self.assertEqual([s for s in self.js(SHOWN_AT_CENTRE) if not s[1]], [],
+                         "nothing covers anything")
+        self.assertLessEqual(self.js("return document.documentElement.scrollWidth"),
+                             self.js("return innerWidth"), "no sideways scrolling")
+        return sizes
 
     def test_a_desktop_keeps_the_template_geometry_centred(self):
         self.emulate(800, 700, False)
