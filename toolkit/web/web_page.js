@@ -181,7 +181,8 @@ var PipPageLibrary = {
     fit: function () {
       var P = PipPage;
       if (!P.win) return;
-      var room = document.documentElement.clientWidth - 14;  // the page's and window's edges
+      var room = P.room();
+      P.fittedTo = room;
       var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
       var touch = !!coarse || P.natural.w > room;
       document.documentElement.classList.toggle('pip-touch', touch);
@@ -200,6 +201,10 @@ var PipPageLibrary = {
       // Only a screen narrower than the smallest finger layout scales the window down.
       var zoom = Math.min(1, room / layout.w);
       P.win.style.zoom = zoom < 1 ? String(zoom) : '';
+    },
+    // The width the window's controls may take: the page's less its own and the window's edges.
+    room: function () {
+      return document.documentElement.clientWidth - 14;
     },
     // The smallest size a finger needs of `item`, in CSS pixels: of `sizes`, the first for value
     // and push buttons, the second for every other target; 0 for frames and captions.
@@ -241,7 +246,7 @@ var PipPageLibrary = {
     // as fits `room` at the template's size, cut only where no control crosses (frames that
     // share a border overlap by a pixel or two); [{from, to, items}] in template pixels.
     blocks: function (room) {
-      var P = PipPage, width = P.natural.w, cuts = [], i;
+      var P = PipPage, width = P.natural.w, cuts = [];
       P.items.forEach(function (it) {
         var c = it.rect[0];
         var clear = P.items.every(function (o) {
@@ -456,10 +461,11 @@ var PipPageLibrary = {
   pip_page_show: function () {
     var P = PipPage;
     // Laid out while hidden, so that the page computes the window's layout once, for its
-    // first paint; a finger layout is fitted again to what the shown window leaves.
+    // first paint (the focus below needs that layout anyway); fitted again only when the shown
+    // window has changed the page's width (a scroll bar).
     P.fit();
     P.win.hidden = false;
-    if (document.documentElement.classList.contains('pip-touch')) P.fit();
+    if (P.room() !== P.fittedTo) P.fit();
     for (var i = 0; i < P.items.length; ++i) {
       var it = P.items[i];
       if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
