@@ -528,5 +528,6 @@ if __name__ == "__main__":
     read_ids(RESOURCE_H)
     # The other browser test files share this page server and these helpers.
     sys.modules.setdefault("pipdesk_web_test", sys.modules[__name__])
+    sys.dont_write_bytecode = True  # no byte-code cache in the source tree
     from layout_web_test import *  # noqa: E402,F401,F403
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
