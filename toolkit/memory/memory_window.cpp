@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/paste_rule.h"
+#include "toolkit/tab_order.h"
 
 namespace tk::memory {
 namespace {
@@ -104,6 +105,7 @@ MemoryControl* MemorySite::Editable(int id) {
 void MemorySite::Click(int id) {
   MemoryControl* c = Usable(id);
   if (!c) return;
+  if (TakesFocus(*c->row_)) focus_ = static_cast<size_t>(IndexOfId(*template_, id));
   switch (c->row_->kind) {
     case ControlKind::RadioButton:
       CheckInGroup(static_cast<size_t>(IndexOfId(*template_, id)));
@@ -210,8 +212,21 @@ int MemorySite::ShowMessage(const CString& text, const CString& caption, unsigne
 
 int MemorySite::RunModal() {
   // A dialog ended during its initialisation never takes input.
-  if (!end_.ended() && script) script(*this);
+  if (end_.ended()) return end_.Result(IDCANCEL);
+  focus_ = FirstFocus(*template_, FocusStatesOf(*this));
+  if (script) script(*this);
   return end_.Result(IDCANCEL);
+}
+
+void MemorySite::PressTab(bool forward) {
+  if (end_.ended()) return;
+  focus_ = NextTabStop(*template_, FocusStatesOf(*this), focus_, forward);
+}
+
+void MemorySite::PressArrow(bool forward) {
+  if (end_.ended() || focus_ == kNoFocus) return;
+  const size_t next = ArrowTarget(*template_, FocusStatesOf(*this), focus_, forward);
+  if (next != kNoControl) Click(template_->controls[next].id);
 }
 
 void MemorySite::EndModal(int code) {

@@ -10,7 +10,9 @@
 //   as a message from outside does on a real platform; the panel's rules for such texts are
 //   tested through it.
 // - Multi-line edits keep any text as set; no line breaking, scrolling or fonts.
-// - No focus, Tab order, painting or pixels: Paint reports, DefaultPaint only counts.
+// - The focus is an index that the keys of the keyboard model (tab_order.h) move and a click
+//   sets; it has no mark to show. No painting or pixels: Paint reports, DefaultPaint only
+//   counts.
 #pragma once
 
 #include <functional>
@@ -123,6 +125,14 @@ class MemorySite : public DialogSite {
   // Puts the caret of a shown, enabled edit at `pos` (clamped to the text), as a click into the
   // text does; reports nothing.
   void PlaceCaret(int id, size_t pos);
+  // Tab (`forward`) or Shift+Tab: the focus moves to the next tab stop (tab_order.h).
+  void PressTab(bool forward);
+  // Down or Right (`forward`), Up or Left: on a radio button the focus moves to the next usable
+  // button of its group, which is clicked; elsewhere nothing happens.
+  void PressArrow(bool forward);
+  // The template index of the control with the focus: the first tab stop once the window
+  // runs, the last one clicked or reached by a key; -1 before.
+  int focused() const { return focus_ == kNoFocus ? -1 : static_cast<int>(focus_); }
   // Esc, the window's close button and F1.
   void PressEscape();
   void CloseWindow();
@@ -201,6 +211,8 @@ class MemorySite : public DialogSite {
   int default_paints_ = 0;
   bool recording_ = false;
   std::vector<WindowCall> calls_;
+  static constexpr size_t kNoFocus = static_cast<size_t>(-1);
+  size_t focus_ = kNoFocus;
   MemoryPlatform* platform_ = nullptr;  // forgets this site as its last_site when destroyed
 };
 
