@@ -360,23 +360,49 @@ class Look(Page):
 
 
 class Keyboard(Page):
+    # Template indices of the start-up panel's tab stops: "6" of the size column, "1" of the
+    # count column, the parameters line, the results, Roll 'em, Exit, the two multiplier boxes,
+    # the four Enable boxes and Clear. Frames take no focus; hidden columns are no stops.
+    START_STOPS = [4, 26, 43, 45, 46, 47, 48, 49, 64, 65, 66, 67, 74]
+
+    def tab(self, shift=False):
+        chain = ActionChains(self.driver)
+        if shift:
+            chain = chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+        else:
+            chain = chain.send_keys(Keys.TAB)
+        chain.perform()
+        return self.focused_index()
+
     def test_tab_visits_the_tab_stops_in_template_order(self):
-        # From the first tab stop to the last, then on to the page's own link.
-        seen = [self.focused_index()]
-        for _ in range(60):
-            ActionChains(self.driver).send_keys(Keys.TAB).perform()
-            at = self.focused_index()
-            if at < 0:
-                break
-            seen.append(at)
+        # The focus starts on the chosen size; Tab goes on to the page's own link after the last.
+        seen = [self.focused_index()] + [self.tab() for _ in range(12)]
+        self.assertEqual(seen, self.START_STOPS)
+        self.tab()
         self.assertEqual(self.js("return document.activeElement.id"), "pip-guide-link")
-        stops = self.js("return [...document.querySelectorAll('[data-index]')].filter(e =>"
-                        " e.tabIndex === 0 && !e.disabled && e.offsetParent !== null)"
-                        ".map(e => Number(e.dataset.index))")
-        self.assertEqual(seen, sorted(seen), "template order")
-        self.assertEqual(seen, stops)
-        # 12 size and 12 count buttons, 2 multiplier checks, 2 texts, 3 buttons, 4 Enables.
-        self.assertEqual(len(seen), 35)
+        back = [self.tab(shift=True) for _ in range(13)]
+        self.assertEqual(back, self.START_STOPS[::-1])
+        # With every column and the size multiplier shown, "2" and the roll's "-" chosen, each
+        # column is still one stop, at its choice: the size at "2", the others at "0", "1",
+        # "0", the sign pairs at "+" and "-".
+        for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
+            self.click(name)
+        self.click("IDC_SIZE_FIRST", 8)
+        self.click("IDC_ROLL_MINUS")
+        self.el("IDC_SIZE_FIRST").click()  # "2" chosen, the focus in the size column
+        self.settle()
+        seen = [self.focused_index()] + [self.tab() for _ in range(17)]
+        self.assertEqual(seen, [1, 14, 26, 39, 43, 45, 46, 47, 48, 49, 51, 64, 65, 66, 67, 70, 73,
+                                74])
+
+    def test_every_tab_stop_shows_that_it_has_the_focus(self):
+        for at in [self.focused_index()] + [self.tab() for _ in range(12)]:
+            element = self.driver.switch_to.active_element
+            focused = element.screenshot_as_png
+            self.js("arguments[0].blur()", element)
+            self.assertNotEqual(element.screenshot_as_png, focused,
+                                "stop %d draws a focus mark" % at)
+            self.js("arguments[0].focus()", element)
 
     def test_space_and_the_arrow_keys_within_a_column(self):
         state = self.state()
@@ -535,7 +561,7 @@ class Contract(unittest.TestCase):
                     "return window.pipTestExit === undefined"):
                 time.sleep(0.1)
             log = "\n".join(driver.execute_script("return window.pipLog || []"))
-            self.assertIn("[  PASSED  ] 2 tests", log, log)
+            self.assertIn("[  PASSED  ] 3 tests", log, log)
             self.assertEqual(driver.execute_script("return window.pipTestExit"), 0, log)
         finally:
             driver.quit()
