@@ -7,6 +7,7 @@
 #include "toolkit/icon.h"
 #include "toolkit/paste_rule.h"
 #include "toolkit/radio_groups.h"
+#include "toolkit/tab_order.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -204,7 +205,10 @@ struct Win32Control::Guard {
   size_t limit = 0;   // a number edit's text limit, kept here: the edit itself takes any length
   int judging = 0;    // > 0 while a change of a number edit is being judged
   bool held = false;  // a change report arrived while judging
-  bool own_write = false;  // our SetText is writing
+  bool own_write = false;     // our SetText is writing
+  bool focusing = false;      // a radio button is taking the focus (its click then is no choice)
+  Win32Site* site = nullptr;  // the window that moves the focus for the keys of the model
+  size_t index = 0;           // this control's template index
 };
 
 namespace {
@@ -362,6 +366,60 @@ LRESULT OutsideText(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM 
   return result;
 }
 
+// A key of the keyboard model (tab_order.h) at `row`: Tab and Shift+Tab at every control,
+// the arrow keys at a radio button; Ctrl or Alt with them are the system's.
+bool IsModelKey(const ControlTemplate& row, WPARAM key) {
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  if (key == VK_TAB) return true;
+  const bool arrow = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+  return arrow && row.kind == ControlKind::RadioButton;
+}
+
+// Takes the model's keys from the dialog manager, which would visit the frames and every
+// radio button's own tab stop: the control asks for them and moves the focus itself. A
+// radio button that takes the focus raises no choice (Wine reports one for an unchecked
+// button). True when `message` was answered here, with `answer`.
+bool ModelKey(Win32Control::Guard& guard, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+              LRESULT& answer) {
+  const ControlTemplate& row = guard.control->Row();
+  switch (message) {
+    case WM_GETDLGCODE: {
+      answer = CallWindowProcA(guard.own, window, message, wparam, lparam);
+      const auto* msg = reinterpret_cast<const MSG*>(lparam);
+      if (msg && msg->message == WM_KEYDOWN && IsModelKey(row, msg->wParam))
+        answer |= DLGC_WANTMESSAGE;
+      return true;
+    }
+    case WM_KEYDOWN:
+      if (!IsModelKey(row, wparam)) return false;
+      if (wparam == VK_TAB)
+        guard.site->MoveFocus(guard.index, GetKeyState(VK_SHIFT) >= 0);
+      else
+        guard.site->Arrow(guard.index, wparam == VK_DOWN || wparam == VK_RIGHT);
+      return true;
+    case WM_CHAR:
+      return wparam == '\t' && GetKeyState(VK_CONTROL) >= 0;  // the Tab has moved the focus
+    case WM_UPDATEUISTATE:
+      // The focus mark is never hidden: the system hides it until a key is pressed in a
+      // window opened by the mouse, and Wine on other occasions too.
+      answer = row.kind == ControlKind::RadioButton && (row.style & kPushLike)
+                   ? PushLikeRadio(guard, window, message, wparam, lparam)
+                   : CallWindowProcA(guard.own, window, message, wparam, lparam);
+      CallWindowProcA(guard.own, window, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                      0);
+      return true;
+    case WM_SETFOCUS:
+      if (row.kind != ControlKind::RadioButton) return false;
+      guard.focusing = true;
+      answer = row.style & kPushLike ? PushLikeRadio(guard, window, message, wparam, lparam)
+                                     : CallWindowProcA(guard.own, window, message, wparam, lparam);
+      guard.focusing = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
 LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Win32Control::Guard* guard = GuardOf(window);
   if (!guard) return DefWindowProcA(window, message, wparam, lparam);
@@ -372,6 +430,10 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
     return CallWindowProcA(own, window, message, wparam, lparam);
   }
   if (IsInput(message) && !Usable(window)) return 0;
+  if (guard->site) {
+    LRESULT answer = 0;
+    if (ModelKey(*guard, window, message, wparam, lparam, answer)) return answer;
+  }
   if (!guard->own_write && (message == WM_SETTEXT || message == EM_REPLACESEL) &&
       (guard->read_only_edit || guard->multi_line_edit))
     return OutsideText(*guard, window, message, wparam, lparam);
@@ -525,6 +587,15 @@ Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
   }
   window_ = window;
   controls_ = std::move(controls);
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    controls_[i]->guard_->site = this;
+    controls_[i]->guard_->index = i;
+    // A frame or caption takes no focus, whatever the template says: it would show no mark.
+    if (!TakesFocus(controls_[i]->Row())) {
+      HWND item = Hwnd(controls_[i]->window());
+      SetWindowLongA(item, GWL_STYLE, GetWindowLongA(item, GWL_STYLE) & ~WS_TABSTOP);
+    }
+  }
   // Checking a radio button from code clears the rest of its group, as a click does.
   const std::vector<RadioGroup> groups = DeriveRadioGroups(tmpl);
   for (const RadioGroup& group : groups)
@@ -590,7 +661,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       const int index = IndexOfId(*template_, id);
       if (index < 0) return TRUE;
       Win32Control& control = *controls_[static_cast<size_t>(index)];
-      if (code == BN_CLICKED && Usable(Hwnd(control.window())))
+      if (code == BN_CLICKED && Usable(Hwnd(control.window())) && !control.guard_->focusing)
         Report(Event::Clicked, id);
       else if (code == EN_CHANGE && !control.HoldsChange())
         Report(Event::Changed, id);
@@ -636,6 +707,9 @@ void* Win32Site::PaintContext() {
 }
 
 int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned type) {
+  // Another program's message that led here (a WM_SETTEXT above the limit) is answered
+  // first: its sender goes on while the box waits for the user, and could close it itself.
+  if (InSendMessage()) ReplyMessage(TRUE);
   // UTF-8, as the program folder in "The guide cannot be found: ..." is.
   MessageBoxW(Hwnd(window_), Widen(text).c_str(), Widen(caption).c_str(), type);
   return IDOK;
@@ -644,6 +718,7 @@ int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned
 int Win32Site::RunModal() {
   if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
   ShowWindow(Hwnd(window_), SW_SHOW);
+  FocusOn(FirstFocus(*template_, FocusStatesOf(*this)));
   UpdateWindow(Hwnd(window_));
   MSG msg;
   while (!end_.ended()) {
@@ -660,6 +735,30 @@ int Win32Site::RunModal() {
   }
   ShowWindow(Hwnd(window_), SW_HIDE);
   return end_.Result(-1);
+}
+
+void Win32Site::FocusOn(size_t index) {
+  if (index >= controls_.size()) return;
+  // The focus is always marked, from the first key on or not.
+  SendMessageA(Hwnd(window_), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  SendMessageA(Hwnd(window_), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(controls_[index]->window()),
+               TRUE);
+}
+
+void Win32Site::MoveFocus(size_t from, bool forward) {
+  FocusOn(NextTabStop(*template_, FocusStatesOf(*this), from, forward));
+}
+
+void Win32Site::Arrow(size_t button, bool forward) {
+  const size_t to = ArrowTarget(*template_, FocusStatesOf(*this), button, forward);
+  if (to >= controls_.size()) return;
+  FocusOn(to);
+  // Chosen as a click chooses it, without the mouse's capture, which a window that is not in
+  // front may not get.
+  controls_[to]->SetChecked(true);
+  HWND chosen = Hwnd(controls_[to]->window());
+  SendMessageA(Hwnd(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(chosen), BN_CLICKED),
+               reinterpret_cast<LPARAM>(chosen));
 }
 
 void Win32Site::EndModal(int code) {

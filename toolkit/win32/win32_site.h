@@ -14,8 +14,14 @@
 //   another program) by what it leaves, with NumberPasteFits; a refused one is undone whole
 //   with the beep of a refused key and reports nothing, a taken one reports once.
 // - The end rules through ModalEnd; multi-line text as it is, "\r\r\n" both ways.
+// - A message box shown while another thread's or program's sent message is being handled
+//   answers that sender first (ReplyMessage, TRUE): the sender never waits for the user.
 // - Read-only edits: another program's WM_SETTEXT or EM_REPLACESEL is refused (the system's
 //   read-only edit refuses keys and the clipboard only).
+// - The keyboard model (tab_order.h): every control asks the dialog manager for Tab and
+//   Shift+Tab, a radio button for the arrow keys too, and moves the focus by the model; the
+//   frames lose their tab-stop style when built, so that no path gives them the focus. The
+//   focus starts on the first stop, with its mark shown from the start.
 // - Hidden and greyed controls take no click or key from anyone (a click on a hidden radio
 //   button would have the system walk its group for ever); the default button: the first
 //   push button with the default look is the dialog's default; the window opens centred on
@@ -107,6 +113,13 @@ class Win32Site : public DialogSite {
   // standard icon size, shared; nullptr for none.
   static SystemIcon SystemIconOf(HICON icon);
 
+  // Tab (`forward`) or Shift+Tab from control `from`: the next tab stop of the keyboard model
+  // (tab_order.h) takes the focus.
+  void MoveFocus(size_t from, bool forward);
+  // Down or Right (`forward`), Up or Left on radio button `button`: the next button of its
+  // group takes the focus and is clicked.
+  void Arrow(size_t button, bool forward);
+
   // The dialog procedure's entry: one window message; returns what the procedure returns.
   intptr_t HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam);
 
@@ -127,6 +140,7 @@ class Win32Site : public DialogSite {
  private:
   void Report(Event event, int id);
   void SetDefaultButton();
+  void FocusOn(size_t index);  // the focus to control `index`, marked; nothing for kNoControl
   intptr_t Paint();
   void* PaintContext();  // the HDC of the paint in progress, begun on first use
 
