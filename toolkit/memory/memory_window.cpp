@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/paste_rule.h"
 #include "toolkit/tab_order.h"
 
 namespace tk::memory {
@@ -13,55 +12,43 @@ bool IsDigit(char key) {
   return key >= '0' && key <= '9';
 }
 
-bool HasCheckState(ControlKind kind) {
-  return kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
-}
-
 }  // namespace
 
-MemoryControl::MemoryControl(MemorySite& site, const ControlTemplate& row)
-    : site_(&site), row_(&row) {
-  // As the template creates them: edits start empty, every other control shows its caption.
-  if (row.kind != ControlKind::Edit) text_ = CString(row.caption);
+MemoryControl::MemoryControl(MemorySite& site, size_t index) : StoredControl(site, index) {}
+
+MemorySite& MemoryControl::memory() const {
+  return static_cast<MemorySite&>(site());
 }
 
 void MemoryControl::SetText(const CString& text) {
-  site_->Record(WindowCall::Op::Text, row_->id, 0);
-  text_ = text;
+  memory().Record(WindowCall::Op::Text, Row().id, 0);
+  StoredControl::SetText(text);
+}
+
+void MemoryControl::PutText(const CString& text) {
+  StoredControl::PutText(text);
   caret_ = text_.size();
   ++text_writes_;
-  if (row_->kind == ControlKind::Edit) site_->Report(Event::Changed, row_->id);
 }
 
 void MemoryControl::SetChecked(bool checked) {
-  site_->Record(WindowCall::Op::Check, row_->id, checked ? 1 : 0);
-  if (!HasCheckState(row_->kind)) return;
-  if (checked && row_->kind == ControlKind::RadioButton) {
-    site_->CheckInGroup(static_cast<size_t>(IndexOfId(*site_->template_, row_->id)));
-  } else {
-    checked_ = checked;
-  }
+  memory().Record(WindowCall::Op::Check, Row().id, checked ? 1 : 0);
+  StoredControl::SetChecked(checked);
 }
 
 void MemoryControl::SetVisible(bool visible) {
-  site_->Record(WindowCall::Op::Show, row_->id, visible ? 1 : 0);
-  visible_ = visible;
+  memory().Record(WindowCall::Op::Show, Row().id, visible ? 1 : 0);
+  StoredControl::SetVisible(visible);
 }
 
 void MemoryControl::SetEnabled(bool enabled) {
-  site_->Record(WindowCall::Op::Enable, row_->id, enabled ? 1 : 0);
-  enabled_ = enabled;
+  memory().Record(WindowCall::Op::Enable, Row().id, enabled ? 1 : 0);
+  StoredControl::SetEnabled(enabled);
 }
 
 MemorySite::MemorySite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl),
-      dialog_(&dialog),
-      groups_(DeriveRadioGroups(tmpl)),
-      client_{tmpl.rect.cx, tmpl.rect.cy},
-      end_(dialog) {
-  controls_.reserve(tmpl.controls.size());
-  for (const ControlTemplate& row : tmpl.controls)
-    controls_.push_back(std::make_unique<MemoryControl>(*this, row));
+    : SiteBase(tmpl, dialog), dialog_(&dialog), client_{tmpl.rect.cx, tmpl.rect.cy} {
+  for (size_t i = 0; i < tmpl.controls.size(); ++i) Add(std::make_unique<MemoryControl>(*this, i));
 }
 
 MemorySite::~MemorySite() {
@@ -69,8 +56,8 @@ MemorySite::~MemorySite() {
 }
 
 MemoryControl* MemorySite::Find(int id) {
-  const int index = IndexOfId(*template_, id);
-  return index < 0 ? nullptr : controls_[static_cast<size_t>(index)].get();
+  const int index = IndexOfId(Template(), id);
+  return index < 0 ? nullptr : &static_cast<MemoryControl&>(ControlAt(static_cast<size_t>(index)));
 }
 
 MemoryControl& MemorySite::Item(int id) {
@@ -79,59 +66,39 @@ MemoryControl& MemorySite::Item(int id) {
   return *c;
 }
 
-void MemorySite::Report(Event event, int id) {
-  end_.Deliver(event, id);  // once ended, nothing reaches the dialog any more
-}
-
-void MemorySite::CheckInGroup(size_t index) {
-  if (const RadioGroup* group = GroupHolding(groups_, index)) {
-    for (size_t b : group->buttons) controls_[b]->checked_ = b == index;
-  } else {
-    controls_[index]->checked_ = true;
-  }
-}
-
 MemoryControl* MemorySite::Usable(int id) {
-  MemoryControl* c = end_.ended() ? nullptr : Find(id);
+  MemoryControl* c = ended() ? nullptr : Find(id);
   return c && c->visible_ && c->enabled_ ? c : nullptr;
 }
 
 MemoryControl* MemorySite::Editable(int id) {
   MemoryControl* c = Usable(id);
-  if (!c || c->row_->kind != ControlKind::Edit || (c->row_->style & kReadOnly)) return nullptr;
+  if (!c || c->Row().kind != ControlKind::Edit || (c->Row().style & kReadOnly)) return nullptr;
   return c;
 }
 
 void MemorySite::Click(int id) {
   MemoryControl* c = Usable(id);
   if (!c) return;
-  if (TakesFocus(*c->row_)) focus_ = static_cast<size_t>(IndexOfId(*template_, id));
-  switch (c->row_->kind) {
-    case ControlKind::RadioButton:
-      CheckInGroup(static_cast<size_t>(IndexOfId(*template_, id)));
-      Report(Event::Clicked, id);
-      break;
-    case ControlKind::CheckBox:
-      c->checked_ = !c->checked_;
-      Report(Event::Clicked, id);
-      break;
-    case ControlKind::PushButton:
-      Report(Event::Clicked, id);
-      break;
-    case ControlKind::GroupBox:
-    case ControlKind::Static:
-    case ControlKind::Edit:
-      break;
-  }
+  const ControlKind kind = c->Row().kind;
+  if (TakesFocus(c->Row())) focus_ = c->index();
+  if (kind != ControlKind::PushButton && !HasCheckState(kind)) return;  // frames, labels, edits
+  SiteBase::Click(c->index());
+  Report(Event::Clicked, id);
 }
 
 void MemorySite::TypeKey(int id, char key) {
   MemoryControl* c = Editable(id);
   if (!c) return;
-  if ((c->row_->style & kNumber) && !IsDigit(key)) return;
-  c->text_.insert(c->caret_, 1, key);
-  ++c->caret_;
-  Report(Event::Changed, id);
+  if ((c->Row().style & kNumber) && !IsDigit(key)) return;  // a key that is no digit
+  Insert(*c, std::string_view(&key, 1));
+}
+
+void MemorySite::Insert(MemoryControl& c, std::string_view text) {
+  if (!EditTakesPaste(c.Row(), c.text_.size(), text)) return;
+  c.text_.insert(c.caret_, text);
+  c.caret_ += text.size();
+  Report(Event::Changed, c.Row().id);
 }
 
 void MemorySite::Type(int id, std::string_view keys) {
@@ -156,16 +123,12 @@ void MemorySite::ClearEdit(int id) {
 
 void MemorySite::Paste(int id, std::string_view text) {
   MemoryControl* c = Editable(id);
-  if (!c || text.empty()) return;
-  if ((c->row_->style & kNumber) && !NumberPasteFits(c->text_.size(), text, kEditHolds)) return;
-  c->text_.insert(c->caret_, text);
-  c->caret_ += text.size();
-  Report(Event::Changed, id);
+  if (c && !text.empty()) Insert(*c, text);
 }
 
 void MemorySite::PlaceCaret(int id, size_t pos) {
   MemoryControl* c = Usable(id);
-  if (!c || c->row_->kind != ControlKind::Edit) return;
+  if (!c || c->Row().kind != ControlKind::Edit) return;
   c->caret_ = pos < c->text_.size() ? pos : c->text_.size();
 }
 
@@ -182,15 +145,15 @@ void MemorySite::PressF1() {
 }
 
 void MemorySite::SendText(int id, std::string_view text) {
-  MemoryControl* c = end_.ended() ? nullptr : Find(id);
-  if (!c || c->row_->kind != ControlKind::Edit || (c->row_->style & kReadOnly)) return;
+  MemoryControl* c = ended() ? nullptr : Find(id);
+  if (!c || c->Row().kind != ControlKind::Edit || (c->Row().style & kReadOnly)) return;
   c->text_ = text;
   c->caret_ = c->text_.size();
   Report(Event::Changed, id);
 }
 
 void MemorySite::SetMinimized(bool minimized) {
-  if (end_.ended() || minimized_ == minimized) return;
+  if (ended() || minimized_ == minimized) return;
   minimized_ = minimized;
   Paint();
 }
@@ -201,7 +164,7 @@ void MemorySite::Paint() {
 
 HICON MemorySite::QueryDragIcon() {
   HICON icon = nullptr;
-  end_.Deliver(Event::QueryDragIcon, 0, &icon);
+  Report(Event::QueryDragIcon, 0, &icon);
   return icon;
 }
 
@@ -210,27 +173,21 @@ int MemorySite::ShowMessage(const CString& text, const CString& caption, unsigne
   return IDOK;
 }
 
-int MemorySite::RunModal() {
-  // A dialog ended during its initialisation never takes input.
-  if (end_.ended()) return end_.Result(IDCANCEL);
-  focus_ = FirstFocus(*template_, FocusStatesOf(*this));
+int MemorySite::RunLoop() {
+  focus_ = FirstFocus(Template(), FocusStatesOf(*this));
   if (script) script(*this);
-  return end_.Result(IDCANCEL);
+  return IDCANCEL;
 }
 
 void MemorySite::PressTab(bool forward) {
-  if (end_.ended()) return;
-  focus_ = NextTabStop(*template_, FocusStatesOf(*this), focus_, forward);
+  if (ended()) return;
+  focus_ = NextTabStop(Template(), FocusStatesOf(*this), focus_, forward);
 }
 
 void MemorySite::PressArrow(bool forward) {
-  if (end_.ended() || focus_ == kNoFocus) return;
-  const size_t next = ArrowTarget(*template_, FocusStatesOf(*this), focus_, forward);
-  if (next != kNoControl) Click(template_->controls[next].id);
-}
-
-void MemorySite::EndModal(int code) {
-  end_.End(code);
+  if (ended() || focus_ == kNoFocus) return;
+  const size_t next = ArrowTarget(Template(), FocusStatesOf(*this), focus_, forward);
+  if (next != kNoControl) Click(Template().controls[next].id);
 }
 
 void MemorySite::SetIcon(HICON icon, int which) {
