@@ -12,6 +12,7 @@
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <shellapi.h>
+#include <unknwn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -489,6 +490,10 @@ Win32Control::~Win32Control() {
   }
 }
 
+bool Win32Control::TakingFocus() const {
+  return guard_->focusing;
+}
+
 bool Win32Control::HoldsChange() {
   if (guard_->judging == 0) return false;
   guard_->held = true;
@@ -626,7 +631,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       const int index = IndexOfId(Template(), id);
       if (index < 0 || static_cast<size_t>(index) >= control_count()) return TRUE;
       Win32Control& control = ControlOf(static_cast<size_t>(index));
-      if (code == BN_CLICKED && Usable(Hwnd(control.window())) && !control.guard_->focusing)
+      if (code == BN_CLICKED && Usable(Hwnd(control.window())) && !control.TakingFocus())
         Report(Event::Clicked, id);
       else if (code == EN_CHANGE && !control.Writing() && !control.HoldsChange())
         Report(Event::Changed, id);
@@ -669,6 +674,58 @@ intptr_t Win32Site::Paint() {
 void* Win32Site::PaintContext() {
   if (!paint_->context) paint_->context = BeginPaint(Hwnd(window_), &paint_->ps);
   return paint_->context;
+}
+
+namespace {
+
+// The system's way for a program to have a screen reader say something (Windows 10 1709 and
+// later): a notification raised on the window's own automation element. Looked up at run
+// time, so that the program still starts where it is missing (Windows 7, Wine).
+bool RaiseNotification(HWND window, const std::wstring& text) {
+  using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
+  using Notify = HRESULT(WINAPI*)(IUnknown*, int, int, wchar_t*, wchar_t*);
+  using AllocString = wchar_t*(WINAPI*)(const wchar_t*);
+  using FreeString = void(WINAPI*)(wchar_t*);
+  HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+  if (!automation) return false;
+  auto notify = reinterpret_cast<Notify>(
+      reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")));
+  auto host = reinterpret_cast<HostProvider>(
+      reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
+  HMODULE automation_strings = notify && host ? LoadLibraryW(L"oleaut32.dll") : nullptr;
+  if (!automation_strings) return false;
+  auto alloc = reinterpret_cast<AllocString>(
+      reinterpret_cast<void*>(GetProcAddress(automation_strings, "SysAllocString")));
+  auto free = reinterpret_cast<FreeString>(
+      reinterpret_cast<void*>(GetProcAddress(automation_strings, "SysFreeString")));
+  IUnknown* provider = nullptr;
+  if (!alloc || !free || FAILED(host(window, &provider)) || !provider) return false;
+  wchar_t* words = alloc(text.c_str());
+  wchar_t* activity = alloc(L"pipdesk-roll");
+  constexpr int kActionCompleted = 2, kMostRecent = 3;
+  const HRESULT raised = notify(provider, kActionCompleted, kMostRecent, words, activity);
+  free(words);
+  free(activity);
+  provider->Release();
+  return SUCCEEDED(raised);
+}
+
+}  // namespace
+
+void Win32Site::Announce(const CString& text) {
+  if (!window_) return;
+  const std::wstring wide = Widen(text);
+  if (RaiseNotification(Hwnd(window_), wide)) return;
+  // Elsewhere the words go into a status text of no size, and its change is announced as a
+  // live region's.
+  if (!announcer_) {
+    announcer_ =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
+                        0, Hwnd(window_), nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!announcer_) return;
+  }
+  SetWindowTextW(Hwnd(announcer_), wide.c_str());
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Hwnd(announcer_), OBJID_CLIENT, CHILDID_SELF);
 }
 
 int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned type) {

@@ -13,6 +13,12 @@
 //   another program) by what it leaves, with NumberPasteFits; a refused one is undone whole
 //   with the beep of a refused key and reports nothing, a taken one reports once.
 // - Multi-line text as it is, "\r\r\n" both ways.
+// - Announcements (a roll's total): a UI Automation notification on Windows 10 1709 and
+//   later, looked up at run time; elsewhere, Wine included, a status text of no size takes
+//   the words and EVENT_OBJECT_LIVEREGIONCHANGED is raised for it.
+// - Names: a control is named by its caption, and the group boxes frame the columns; the
+//   longer names of the page ("Enable Add to each roll") are not given here, since MSAA's
+//   annotation needs COM and Wine's accessibility shows no annotated name.
 // - A message box shown while another thread's or program's sent message is being handled
 //   answers that sender first (ReplyMessage, TRUE): the sender never waits for the user.
 // - Read-only edits: another program's WM_SETTEXT or EM_REPLACESEL is refused (the system's
@@ -76,6 +82,9 @@ class Win32Control : public ControlBase {
   void SetEnabled(bool enabled) override;
 
   WindowHandle window() const { return window_; }
+  // True while this radio button takes the focus: Wine reports a click then, which is no
+  // choice of the user's.
+  bool TakingFocus() const;
   // True while a change of this number edit is being judged: its change report then waits
   // for the verdict (one report when taken, none when refused) and is held back here.
   bool HoldsChange();
@@ -131,6 +140,11 @@ class Win32Site : public SiteBase {
   void EraseIconBackground() override;
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override { default_paint_ = true; }
+  // Has a screen reader say `text`: a UI Automation notification where the system has one
+  // (Windows 10 1709 and later), else a live-region change of a status text of no size.
+  void Announce(const CString& text) override;
+  // The status text that carries announcements where no notification can, once made.
+  WindowHandle announcer() const { return announcer_; }
 
  protected:
   // Shows the window and runs its messages until EndModal; -1 when the program is asked to
@@ -147,6 +161,7 @@ class Win32Site : public SiteBase {
   void* PaintContext();  // the HDC of the paint in progress, begun on first use
 
   WindowHandle window_ = nullptr;
+  WindowHandle announcer_ = nullptr;  // made on the first announcement without notifications
   struct PaintState;
   std::unique_ptr<PaintState> paint_;
   bool default_paint_ = false;

@@ -596,4 +596,38 @@ TEST(Keyboard, Win32RealisationKeepsTheModel) {
   tk::testing::keyboard::ExpectKeyboardModel(platform, keys);
 }
 
+// Live-region changes seen by a hook of this process, as a screen reader sees them.
+std::vector<HWND> live_changes;
+
+void CALLBACK OnLiveChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                           DWORD) {
+  if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF)
+    live_changes.push_back(window);
+}
+
+// Where the system has no automation notification (Wine, Windows before 10 1709), an
+// announcement is a live region's change, whose object holds the words.
+TEST(Announce, ARollsTotalIsToldAsALiveRegionChange) {
+  Win32Contract contract;
+  ASSERT_TRUE(contract.built());
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      OnLiveChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  live_changes.clear();
+  HWND focus = GetFocus();
+  contract.dialog().site()->Announce("Total = 10, Average = 3.3333");
+  contract.dialog().site()->Announce("Total = 4, Average = 4.0000");
+  Pump();
+  UnhookWinEvent(hook);
+  auto& site = static_cast<tk::win32::Win32Site&>(*contract.dialog().site());
+  HWND announcer = static_cast<HWND>(site.announcer());
+  ASSERT_NE(announcer, nullptr) << "Wine has no automation notification";
+  EXPECT_EQ(live_changes, (std::vector<HWND>{announcer, announcer}));
+  EXPECT_EQ(TextOf(announcer), "Total = 4, Average = 4.0000");
+  EXPECT_EQ(GetParent(announcer), contract.window());
+  EXPECT_EQ(GetFocus(), focus) << "the focus stays where it was";
+  EXPECT_FALSE(GetWindowLongA(announcer, GWL_STYLE) & WS_TABSTOP);
+}
+
 }  // namespace
