@@ -438,6 +438,11 @@ var PipPageLibrary = {
         if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
           e.setAttribute('aria-label', name);
         if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
+        e.addEventListener('mousedown', function () {
+          // The focus the window gave at its start is a keyboard's and shows its mark; a click
+          // on that very button lets the mouse take it afresh, which shows none.
+          if (document.activeElement === e) e.blur();
+        });
         e.addEventListener('click', function (ev) {
           ev.preventDefault();
           if (!P.box) P.clicked(item);
