@@ -16,9 +16,11 @@
 // - Announcements (a roll's total): a UI Automation notification on Windows 10 1709 and
 //   later, looked up at run time; elsewhere, Wine included, a status text of no size takes
 //   the words and EVENT_OBJECT_LIVEREGIONCHANGED is raised for it.
-// - Names: a control is named by its caption, and the group boxes frame the columns; the
-//   longer names of the page ("Enable Add to each roll") are not given here, since MSAA's
-//   annotation needs COM and Wine's accessibility shows no annotated name.
+// - Names: a control is named by its caption, and the group boxes frame the columns. The
+//   longer names of the page ("Enable Add to each roll", "Size of Die") are not given here:
+//   the platform's means beyond the caption is MSAA's annotation (IAccPropServices'
+//   SetHwndPropStr, through COM), which Wine 8 answers with E_NOTIMPL, its accessible object
+//   still naming the box "Enable"; no test under Wine could see it.
 // - A message box shown while another thread's or program's sent message is being handled
 //   answers that sender first (ReplyMessage, TRUE): the sender never waits for the user.
 // - Read-only edits: another program's WM_SETTEXT or EM_REPLACESEL is refused (the system's
