@@ -54,8 +54,8 @@ class DialogWindow : public QDialog {
   // Tab and Shift+Tab move through the tab stops of the keyboard model (tab_order.h): a
   // radio group once, at its chosen button (as Qt 6.4 takes an exclusive group too), no frame.
   bool focusNextPrevChild(bool next) override;
-  // The arrow keys on a radio button move to and choose the next button of its group,
-  // wrapping, in template order (Qt alone goes by geometry and stops at the ends).
+  // The arrow keys on a radio button move to and choose the next button of its group in
+  // template order, wrapping, instead of Qt's own arrow handling of a button group.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
