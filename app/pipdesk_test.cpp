@@ -347,12 +347,16 @@ TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
 TEST_F(Pipdesk, KeyboardAloneRollsClearsAndLeaves) {
   const int code = Run([&](QtSite& site) {
     Activate(site);
-    // Tab from the first size button reaches "3" next; Space selects it.
-    site.Widget(IDC_SIZE_FIRST)->setFocus(Qt::TabFocusReason);
+    // The focus starts on the chosen size, "6"; Up chooses "4", and Tab goes on to the count
+    // column, at its chosen "1", and Space keeps it.
+    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_SIZE_FIRST + 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_SIZE_FIRST + 2));
+    EXPECT_EQ(Line(site), QStringLiteral("roll 1  4-sided dice \n     +0/die      +0/roll "));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_SIZE_FIRST + 1));
+    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_COUNT_FIRST));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_EQ(Line(site), QStringLiteral("roll 1  3-sided dice \n     +0/die      +0/roll "));
+    EXPECT_EQ(Line(site), QStringLiteral("roll 1  4-sided dice \n     +0/die      +0/roll "));
 
     QTest::keyClick(site.window(), Qt::Key_R, Qt::AltModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty(), 2000);

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "toolkit/control_contract_test_util.h"
 #include "toolkit/qt/qt_site.h"
+#include "toolkit/qt/qt_test_util.h"
 
 namespace tk::qt {
 namespace {
@@ -100,6 +103,55 @@ TEST(SiteContract, QtRealisationKeepsItOnAShownWindow) {
   ShownQtPlatform platform;
   QtUser user;
   tk::testing::ExpectSiteContract(platform, user);
+}
+
+// Keys through the widgets' own event handling, at the focused widget of the active window; the
+// focus mark is what the widget paints with the focus against what it paints without.
+class QtKeys : public tk::testing::keyboard::KeyboardUser {
+ public:
+  void Press(DialogSite& site, tk::testing::keyboard::Key key) override {
+    using Key = tk::testing::keyboard::Key;
+    const Qt::Key qt = key == Key::Tab        ? Qt::Key_Tab
+                       : key == Key::ShiftTab ? Qt::Key_Backtab
+                       : key == Key::Up       ? Qt::Key_Up
+                       : key == Key::Down     ? Qt::Key_Down
+                       : key == Key::Left     ? Qt::Key_Left
+                                              : Qt::Key_Right;
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : Window(site), qt,
+                    key == Key::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  int Focused(DialogSite& site) override {
+    QWidget* focus = QApplication::focusWidget();
+    for (const tk::ControlTemplate& row : site.Template().controls)
+      if (focus && focus == static_cast<QtSite&>(site).Widget(row.id))
+        return tk::IndexOfId(site.Template(), row.id);
+    return -1;
+  }
+  bool ShowsFocusMark(DialogSite& site) override {
+    QWidget* focus = QApplication::focusWidget();
+    if (Focused(site) < 0) return false;
+    const QImage with = focus->grab().toImage();
+    focus->clearFocus();
+    const QImage without = focus->grab().toImage();
+    focus->setFocus(Qt::TabFocusReason);
+    return with != without;
+  }
+  void WhileRunning(DialogSite& site, std::function<void()> step) override {
+    QTimer::singleShot(0, Window(site), [&site, step] {
+      testing::Activate(static_cast<QtSite&>(site));
+      step();
+    });
+  }
+
+ private:
+  static QWidget* Window(DialogSite& site) { return static_cast<QtSite&>(site).window(); }
+};
+
+TEST(SiteContract, QtRealisationKeepsTheKeyboardModel) {
+  QtPlatform platform;
+  QtKeys keys;
+  tk::testing::keyboard::ExpectKeyboardModel(platform, keys);
 }
 
 }  // namespace
