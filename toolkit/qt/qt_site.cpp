@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "toolkit/qt/caption_bar.h"
+#include "toolkit/qt/group_access.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
@@ -299,6 +300,7 @@ void QtSite::BuildOne(size_t index) {
     if (!buttons) {
       buttons = new QButtonGroup(window_.get());
       buttons->setExclusive(true);
+      NameGroup(buttons, ToQString(GroupNameOf(*template_, index)));
     }
     JoinGroup(*control, buttons);
   }
