@@ -152,7 +152,6 @@ std::string FrameNameOf(const DialogTemplate& tmpl, size_t index) {
   return frame ? FrameWords(frame->caption) : std::string();
 }
 
-
 std::string ColumnNameOf(const DialogTemplate& tmpl, size_t index) {
   const ControlTemplate* frame = SmallestFrameHolding(tmpl, tmpl.controls[index].rect);
   if (!frame) return std::string();
