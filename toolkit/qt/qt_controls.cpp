@@ -15,6 +15,7 @@
 #include "toolkit/paste_rule.h"
 #include "toolkit/qt/button_access.h"
 #include "toolkit/qt/classic_widgets.h"
+#include "toolkit/qt/edit_access.h"
 #include "toolkit/qt/narrow_check_style.h"
 #include "toolkit/qt/qt_text.h"
 
@@ -87,6 +88,15 @@ class LineEditControl : public WidgetControl {
       return;
     }
     kept_ = text;
+    if (ChangedByAssistiveTool(edit_)) {
+      // Heard once the tool's call has been answered: a message box the change brings must
+      // not keep the tool waiting for its reply.
+      ControlHost* host = &this->host();
+      const int id = Row().id;
+      QMetaObject::invokeMethod(
+          edit_, [host, id] { host->Report(Event::Changed, id); }, Qt::QueuedConnection);
+      return;
+    }
     host().Report(Event::Changed, Row().id);
   }
 
@@ -296,6 +306,7 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
                                             ControlHost& host) {
   const ControlTemplate& row = tmpl.controls[index];
   OfferChoiceAccess();
+  OfferEditAccess();
   std::unique_ptr<WidgetControl> control;
   switch (row.kind) {
     case ControlKind::GroupBox:
