@@ -292,6 +292,11 @@ TEST_F(RollDlgTest, RollsTheDefaultPanelRightAfterStart) {
   EXPECT_EQ(Params(), panel::kDefaultParamsLine);
   site().Click(IDC_ROLL);  // the generator moves on and the text is replaced whole
   EXPECT_EQ(Results(), Lines({"  4", "", "Total =          4", "Average =    4.0000"}));
+  // Each roll is told to assistive tools by its total and average; nothing else is.
+  EXPECT_EQ(site().announcements(), (std::vector<tk::CString>{"Total = 3, Average = 3.0000",
+                                                              "Total = 4, Average = 4.0000"}));
+  site().Click(IDC_CLEAR);
+  EXPECT_EQ(site().announcements().size(), 2u);
 }
 
 TEST_F(RollDlgTest, RollsWithAddendsAndSigns) {

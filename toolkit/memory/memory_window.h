@@ -145,6 +145,8 @@ class MemorySite : public DialogSite {
 
   // --- what the user saw ---
   const std::vector<ShownMessage>& messages() const { return messages_; }
+  // What the window told assistive tools, in order.
+  const std::vector<CString>& announcements() const { return announcements_; }
   void ClearMessages() { messages_.clear(); }
   bool ended() const { return end_.ended(); }
   int end_code() const { return end_.code(); }
@@ -166,6 +168,7 @@ class MemorySite : public DialogSite {
   void EraseIconBackground() override { ++erases_; }
   void DrawIcon(int x, int y, HICON icon) override { drawn_.push_back({x, y, icon}); }
   void DefaultPaint() override { ++default_paints_; }
+  void Announce(const CString& text) override { announcements_.push_back(text); }
 
   // What RunModal does while "the user" works the window; set by MemoryPlatform.
   std::function<void(MemorySite&)> script;
@@ -187,6 +190,7 @@ class MemorySite : public DialogSite {
   std::vector<std::unique_ptr<MemoryControl>> controls_;
   std::vector<RadioGroup> groups_;
   std::vector<ShownMessage> messages_;
+  std::vector<CString> announcements_;
   std::vector<DrawnIcon> drawn_;
   PixelSize client_;
   HICON big_icon_ = nullptr;

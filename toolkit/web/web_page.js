@@ -265,7 +265,10 @@ var PipPageLibrary = {
           if (style & P.S_DEFPUSH) e.classList.add('pip-default');
         }
         P.setCaption(face, caption);
-        if (!caption || /[&\n\r\t]/.test(caption)) e.setAttribute('aria-label', name);
+        // A caption with a mnemonic or line breaks, or one that says less than the name (an
+        // "Enable" box reads "Enable Size of Die"), is read by the name.
+        if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
+          e.setAttribute('aria-label', name);
         if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
         e.addEventListener('click', function (ev) {
           ev.preventDefault();
@@ -324,6 +327,13 @@ var PipPageLibrary = {
     close.addEventListener('click', function () {
       if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
     });
+    // What the program tells without moving the focus (a roll's total): said by screen
+    // readers when they are idle, never seen.
+    P.live = P.element('div', 'pip-live', win);
+    P.live.setAttribute('role', 'status');
+    P.live.setAttribute('aria-live', 'polite');
+    P.live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;' +
+                           'clip-path:inset(50%);white-space:nowrap';
     var client = P.element('div', 'pip-client', win);
     client.style.width = width + 'px';
     client.style.height = height + 'px';
@@ -435,6 +445,15 @@ var PipPageLibrary = {
       link.rel = 'icon';
       link.href = url;
     }
+  },
+
+  pip_page_announce: function (text) {
+    var P = PipPage, live = P.live, t = UTF8ToString(text);
+    if (!live) return;
+    // Emptied first, so that the same words after the next roll are news again.
+    live.textContent = '';
+    clearTimeout(P.liveTimer);
+    P.liveTimer = setTimeout(function () { live.textContent = t; }, 50);
   },
 
   pip_page_take_event: function () {

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "toolkit/accessible_name.h"
+#include "toolkit/column_names.h"
 #include "toolkit/icon.h"
 #include "toolkit/paste_rule.h"
 #include "toolkit/radio_groups.h"
@@ -30,6 +32,7 @@ int pip_page_take_event();  // the next queued event, or -1 when none is
 int pip_page_next_event();  // waits (Asyncify)
 void pip_page_message(const char* text, const char* caption);  // waits (Asyncify)
 int pip_page_show_guide();
+void pip_page_announce(const char* text);
 void pip_page_ended(int code);
 }
 
@@ -134,10 +137,13 @@ void WebSite::AddControl(size_t index) {
   const PixelRect r = ToPixels(row.rect, base_);
   const RadioGroup* group = GroupHolding(groups_, index);
   const int group_index = group ? static_cast<int>(group - groups_.data()) : -1;
-  // The group's first button names the radio group after its frame ("Size").
+  // The group's first button names the radio group after its column ("Size of Die").
   const bool first = group && group->buttons.front() == index;
-  const std::string group_name = first ? FrameNameOf(*template_, index) : std::string();
-  const std::string caption(row.caption), name = AccessibleNameOf(*template_, index);
+  const std::string group_name = first ? RadioGroupNameOf(*template_, index) : std::string();
+  // A box that shows a column reads what it shows ("Enable Add to each roll").
+  std::string name = SwitchNameOf(*template_, index);
+  if (name.empty()) name = AccessibleNameOf(*template_, index);
+  const std::string caption(row.caption);
   pip_page_add(static_cast<int>(index), static_cast<int>(row.kind), row.id, caption.c_str(),
                name.c_str(), r.x, r.y, r.width, r.height, static_cast<int>(row.style),
                static_cast<int>(row.ex_style), group_index, group_name.c_str());
@@ -191,6 +197,10 @@ int WebSite::RunModal() {
 void WebSite::EndModal(int code) {
   end_.End(code);
   Close();
+}
+
+void WebSite::Announce(const CString& text) {
+  if (open_) pip_page_announce(text.c_str());
 }
 
 void WebSite::SetIcon(HICON icon, int which) {
