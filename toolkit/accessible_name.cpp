@@ -1,11 +1,8 @@
 #include "toolkit/accessible_name.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
-
-#include "toolkit/radio_groups.h"
 
 namespace tk {
 namespace {
@@ -94,22 +91,6 @@ const ControlTemplate* NearestFrameLevelWith(const DialogTemplate& tmpl, const D
   return best;
 }
 
-// The captions inside `frame`, top to bottom and then left to right.
-std::vector<const ControlTemplate*> CaptionsInside(const DialogTemplate& tmpl,
-                                                   const ControlTemplate& frame) {
-  std::vector<const ControlTemplate*> captions;
-  for (const ControlTemplate& row : tmpl.controls)
-    if (row.kind == ControlKind::Static && Contains(frame.rect, row.rect)) captions.push_back(&row);
-  std::stable_sort(captions.begin(), captions.end(), [](const auto* a, const auto* b) {
-    return a->rect.y != b->rect.y ? a->rect.y < b->rect.y : a->rect.x < b->rect.x;
-  });
-  return captions;
-}
-
-bool IsSign(std::string_view caption) {
-  return caption == "+" || caption == "-";
-}
-
 }  // namespace
 
 std::string WithoutMnemonic(std::string_view caption) {
@@ -150,37 +131,6 @@ std::string FrameNameOf(const DialogTemplate& tmpl, size_t index) {
   const ControlTemplate* frame = SmallestFrameHolding(tmpl, row.rect);
   if (!frame) frame = NearestFrameLevelWith(tmpl, row.rect);
   return frame ? FrameWords(frame->caption) : std::string();
-}
-
-std::string ColumnNameOf(const DialogTemplate& tmpl, size_t index) {
-  const ControlTemplate* frame = SmallestFrameHolding(tmpl, tmpl.controls[index].rect);
-  if (!frame) return std::string();
-  std::string name = FrameWords(frame->caption);
-  for (const ControlTemplate* caption : CaptionsInside(tmpl, *frame)) {
-    const std::string words = FrameWords(JoinLines(std::string(caption->caption)));
-    if (words.empty()) continue;
-    if (!name.empty()) name += ' ';
-    name += words;
-  }
-  return name;
-}
-
-std::string GroupNameOf(const DialogTemplate& tmpl, size_t index) {
-  const std::string column = ColumnNameOf(tmpl, index);
-  const std::vector<RadioGroup> groups = DeriveRadioGroups(tmpl);
-  const RadioGroup* group = GroupHolding(groups, index);
-  if (!group || column.empty()) return column;
-  const bool signs = std::all_of(group->buttons.begin(), group->buttons.end(),
-                                 [&](size_t b) { return IsSign(tmpl.controls[b].caption); });
-  return signs ? "Sign of " + column : column;
-}
-
-std::string DistinctNameOf(const DialogTemplate& tmpl, size_t index) {
-  const ControlTemplate& row = tmpl.controls[index];
-  const std::string own = AccessibleNameOf(tmpl, index);
-  if (row.kind != ControlKind::CheckBox || row.caption.empty()) return own;
-  const std::string column = ColumnNameOf(tmpl, index);
-  return column.empty() ? own : own + " " + column;
 }
 
 }  // namespace tk

@@ -28,19 +28,4 @@ std::string AccessibleNameOf(const DialogTemplate& tmpl, size_t index);
 // the nearest frame level with its middle; "" when there is none. A radio group is named so.
 std::string FrameNameOf(const DialogTemplate& tmpl, size_t index);
 
-// The name of the column that holds control `index`: the words of its frame and of every
-// caption inside that frame, top to bottom ("Size of Die" for a button in the frame "Size:"
-// over the caption "of Die"); "" outside a frame.
-std::string ColumnNameOf(const DialogTemplate& tmpl, size_t index);
-
-// The name a radio group is heard by, given one of its buttons: the column's name ("Number of
-// Dice"); a group of sign buttons alone ("+" and "-") reads "Sign of " and the column's name
-// ("Sign of Add to each roll"), so that it is told from the column it signs.
-std::string GroupNameOf(const DialogTemplate& tmpl, size_t index);
-
-// The name that tells control `index` from others of its caption: a captioned check box
-// inside a frame reads its caption and the column's name ("Enable Size of Die"); any other
-// control reads its AccessibleNameOf.
-std::string DistinctNameOf(const DialogTemplate& tmpl, size_t index);
-
 }  // namespace tk

@@ -66,47 +66,5 @@ TEST(AccessibleNameOf, CaptionElseTheWordsOfTheFrame) {
   EXPECT_EQ(FrameNameOf(kNamed, 5), "Size");  // the frame of the value button "100"
 }
 
-// A column as the dice panel lays one out: a frame with a caption under its title, a sign pair
-// and a value group inside, an Enable box at its foot; a frame with no caption beside it.
-constexpr ControlTemplate kColumnRows[] = {
-    {-1, "", ControlKind::GroupBox, "Add to:", {74, 1, 38, 209}, kGroup, 0, 0},
-    {20, "", ControlKind::RadioButton, "+", {79, 20, 13, 10}, kGroup | kTabStop, 0, 0},
-    {21, "", ControlKind::RadioButton, "-", {93, 20, 13, 10}, kTabStop, 0, 0},
-    {22, "", ControlKind::RadioButton, "0", {77, 33, 31, 15}, kGroup | kTabStop, 0, 0},
-    {23, "", ControlKind::RadioButton, "1", {77, 48, 31, 15}, kTabStop, 0, 0},
-    {24, "", ControlKind::CheckBox, "Enable", {77, 199, 33, 10}, kGroup | kTabStop, 0, 0},
-    {-1, "", ControlKind::Static, "each Die", {79, 9, 28, 8}, kGroup, 0, 0},
-    {-1, "", ControlKind::GroupBox, "Number:", {120, 1, 38, 209}, kGroup, 0, 0},
-    {30, "", ControlKind::RadioButton, "1", {123, 18, 31, 15}, kGroup | kTabStop, 0, 0},
-    {31, "", ControlKind::CheckBox, "Enable", {123, 199, 33, 10}, kGroup | kTabStop, 0, 0},
-    {32, "", ControlKind::CheckBox, "", {200, 10, 9, 13}, kTabStop, 0, 0},
-    {33, "", ControlKind::PushButton, "&Roll 'em", {200, 195, 42, 15}, kTabStop, 0, 0},
-};
-constexpr DialogTemplate kColumns{2, {0, 0, 260, 212}, 0, "Tahoma", 8, "Columns", kColumnRows};
-
-TEST(GroupNameOf, FrameAndCaptionsNameTheColumnAndTheSignPairSaysWhatItSigns) {
-  struct Case {
-    size_t row;
-    std::string column, group, distinct;
-  };
-  const Case cases[] = {
-      {1, "Add to each Die", "Sign of Add to each Die", "+"},
-      {2, "Add to each Die", "Sign of Add to each Die", "-"},
-      {3, "Add to each Die", "Add to each Die", "0"},
-      {4, "Add to each Die", "Add to each Die", "1"},
-      {5, "Add to each Die", "", "Enable Add to each Die"},
-      {8, "Number", "Number", "1"},
-      {9, "Number", "", "Enable Number"},
-      {10, "", "", "Number"},  // beside the frame, level with it
-      {11, "", "", "Roll 'em"},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ColumnNameOf(kColumns, c.row), c.column) << "row " << c.row;
-    if (kColumnRows[c.row].kind == ControlKind::RadioButton)
-      EXPECT_EQ(GroupNameOf(kColumns, c.row), c.group) << "row " << c.row;
-    EXPECT_EQ(DistinctNameOf(kColumns, c.row), c.distinct) << "row " << c.row;
-  }
-}
-
 }  // namespace
 }  // namespace tk

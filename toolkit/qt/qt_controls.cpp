@@ -12,6 +12,7 @@
 
 #include <limits>
 
+#include "toolkit/column_names.h"
 #include "toolkit/paste_rule.h"
 #include "toolkit/qt/button_access.h"
 #include "toolkit/qt/classic_widgets.h"
@@ -275,7 +276,7 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
 }
 
 // A button or check box with a one-line caption and no mnemonic: assistive tools read the
-// caption as its name, the name DistinctNameOf gives it ("12" for the value button "12").
+// caption as its name, the name AccessibleNameOf gives it ("12" for the value button "12").
 bool NamedByItsCaption(const ControlTemplate& row) {
   const bool button = row.kind == ControlKind::PushButton || row.kind == ControlKind::RadioButton ||
                       row.kind == ControlKind::CheckBox;
@@ -328,8 +329,10 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
   QWidget* widget = control->widget();
   widget->setGeometry(ToQRect(row.rect, base));
   widget->setObjectName(ToQString(row.name));
-  const std::string name = DistinctNameOf(tmpl, index);
-  if (!NamedByItsCaption(row) || name != row.caption) widget->setAccessibleName(ToQString(name));
+  // A check box that shows a column reads what it shows: "Enable Add to each roll".
+  std::string name = SwitchNameOf(tmpl, index);
+  if (name.empty() && !NamedByItsCaption(row)) name = AccessibleNameOf(tmpl, index);
+  if (!name.empty()) widget->setAccessibleName(ToQString(name));
   if (widget->focusPolicy() != Qt::NoFocus)
     widget->setFocusPolicy((row.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
   return control;

@@ -11,6 +11,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "toolkit/column_names.h"
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/caption_bar.h"
 #include "toolkit/qt/group_access.h"
 #include "toolkit/qt/qt_icon.h"
@@ -300,7 +302,8 @@ void QtSite::BuildOne(size_t index) {
     if (!buttons) {
       buttons = new QButtonGroup(window_.get());
       buttons->setExclusive(true);
-      NameGroup(buttons, ToQString(GroupNameOf(*template_, index)));
+      NameGroup(buttons, ToQString(RadioGroupNameOf(
+                             *template_, groups_[static_cast<size_t>(group)].buttons.front())));
     }
     JoinGroup(*control, buttons);
   }
@@ -398,6 +401,10 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
   GiveCaptionBar(&box);
   box.exec();
   return IDOK;
+}
+
+void QtSite::Announce(const CString& text) {
+  AnnounceIn(window_.get(), ToQString(text));
 }
 
 int QtSite::RunModal() {

@@ -111,6 +111,8 @@ class QtSite : public DialogSite, public ControlHost {
   void EraseIconBackground() override;
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override {}
+  // Through the window's notification (announcer.h).
+  void Announce(const CString& text) override;
 
  private:
   friend class DialogWindow;
