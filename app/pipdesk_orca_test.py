@@ -18,6 +18,9 @@ started = []  # processes of this test's own, stopped at the end
 
 def fail(message):
     print(message, file=sys.stderr)
+    if os.environ.get("PIP_ORCA_LOG"):  # the whole debug log, for a closer look
+        with log_lock, open(os.environ["PIP_ORCA_LOG"], "w") as whole:
+            whole.write("\n".join(log))
     print("orca said, last:", file=sys.stderr)
     for line in said()[-40:]:
         print("  " + line, file=sys.stderr)
@@ -69,6 +72,17 @@ def said(since=0):
     return [re.sub(r"\n {18}", "\n", u) for u in UTTERANCE.findall(text)]
 
 
+def settle():
+    """Waits until orca has worked off what it was told: its log still for a moment. (An event
+    it takes up late is judged by the state at that time, and may cover the next one.)"""
+    still_since, length = time.time(), mark()
+    end = time.time() + 10
+    while time.time() < end and time.time() - still_since < 0.3:
+        time.sleep(0.05)
+        if mark() != length:
+            still_since, length = time.time(), mark()
+
+
 def mark():
     with log_lock:
         return len(log)
@@ -101,8 +115,30 @@ def matching(pattern):
     return check
 
 
+def children(node):
+    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
+
+
+def everything(node):
+    yield node
+    for child in children(node):
+        yield from everything(child)
+
+
+def app():
+    """pipdesk on the accessibility bus."""
+    for candidate in children(Atspi.get_desktop(0)):
+        if candidate.get_name() == os.path.basename(pipdesk):
+            return candidate
+    fail("pipdesk is not on the accessibility bus")
+
+
 def keys(*names):
+    """Types `names` once orca is still; returns where its log stood then."""
+    settle()
+    since = mark()
     subprocess.run(["xdotool", "key", "--delay", "40", *names], check=True)
+    return since
 
 
 # --- pipdesk, then orca ---
@@ -127,71 +163,89 @@ with open(os.path.join(prefs, "user-settings.conf"), "w") as settings:
                "profiles": {"default": {"profile": ["Default", "default"],
                                         "enableSpeech": False}},
                "pronunciations": {}, "keybindings": {}}, settings)
-started.append(subprocess.Popen(["orca", "-u", prefs, "--debug-file", os.ttyname(slave)],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+# An orca of someone else's (the same user's) keeps ours from starting: wait for it to end.
+def orca_started():
+    """Starts orca; true once it is up, false when it ended before."""
+    orca = subprocess.Popen(["orca", "-u", prefs, "--debug-file", os.ttyname(slave)],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    started.append(orca)
+    while orca.poll() is None:
+        with log_lock:
+            if any("Startup complete" in line for line in log):
+                return True
+        time.sleep(0.05)
+    started.remove(orca)
+    return False
+
+
+for _ in range(120):
+    if orca_started():
+        break
+    time.sleep(1)
+else:
+    fail("orca would not start: another orca of this user kept running")
 
 # Start-up: the focus on the first size button, heard with its column and its place.
 hear(0, [exactly(CAPTION + " dialog."), exactly("Size of Die."), exactly("2."),
          exactly("not selected radio button"), exactly("1 of 12.")])
 
 # Twelve stops on, the first count button: a column of its own name.
-since = mark()
-keys(*["Tab"] * 12)
+since = keys(*["Tab"] * 12)
 hear(since, [exactly("Number of Dice."), exactly("1."), exactly("selected radio button"),
              exactly("1 of 12.")])
 
 # On past the rest of the column, the parameters line, the results, Roll 'em, Exit and the two
 # multiplier boxes to the four Enable boxes, each naming the column it shows.
-since = mark()
-keys(*["Tab"] * 18)
+since = keys(*["Tab"] * 18)
 hear(since, [exactly("Enable Size of Die check box checked.")])
 for name, state in [("Number of Dice", "checked"), ("Add to each Die", "not checked"),
                     ("Add to each roll", "not checked")]:
-    since = mark()
-    keys("Tab")
+    since = keys("Tab")
     hear(since, [exactly(f"Enable {name} check box {state}.")])
 
 # Back to the die size multiplier's box; Space shows the field, five stops back.
-since = mark()
-keys(*["shift+Tab"] * 5)
+since = keys(*["shift+Tab"] * 5)
 hear(since, [exactly("Enable Multiply die size check box not checked.")])
-since = mark()
-keys("space")
+since = keys("space")
 hear(since, [exactly("checked")])
-since = mark()
-keys(*["shift+Tab"] * 5)
+since = keys(*["shift+Tab"] * 5)
 hear(since, [exactly("Multiply die size text."), exactly("1 selected.")])
 
 # 300 typed into it: the limit message, read whole.
-since = mark()
-keys("3", "0", "0")
+since = keys("3", "0", "0")
 hear(since, [exactly("alert Oh Oh."), exactly(LIMIT), exactly("OK push button.")])
 
-# OK: back in the field, which holds 250 and is read so.
-since = mark()
+# OK: back in the field, which holds 250. (What orca says as the message goes depends on the
+# order in which it gets the events of the two windows; Tab away and back is heard always.)
 keys("Return")
-hear(since, [exactly("Multiply die size text."), exactly("250.")])
+field = next(n for n in everything(app()) if n.get_role_name() == "text" and
+             n.get_name() == "Multiply die size")
+
+
+def keyboard_on_panel():
+    focus = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True)
+    return focus.stdout.strip() == window
+
+
+for _ in range(200):
+    if (not any(w.get_name() == "Oh Oh" for w in children(app())) and
+            field.get_state_set().contains(Atspi.StateType.FOCUSED) and keyboard_on_panel()):
+        break
+    time.sleep(0.05)
+else:
+    fail("OK did not close the limit message and give the panel back the keyboard")
+since = keys("Tab")
+hear(since, [exactly("Your Parameters read only text.")])
+since = keys("shift+Tab")
+hear(since, [exactly("Multiply die size text."), exactly("250 selected.")])
 
 # Alt+R rolls: the total and the average are told, the focus stays in the field; the total is
-# the one in the results box.
-since = mark()
-keys("alt+r")
+# the one in the results box. A multiplier was never read cut short.
+since = keys("alt+r")
 heard = hear(since, [matching(r"notification Total = [0-9]+, Average = [0-9]+\.[0-9]{4}\.")])
 told = next(u for u in heard if u.startswith("notification "))
 
-
-def children(node):
-    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
-
-
-def everything(node):
-    yield node
-    for child in children(node):
-        yield from everything(child)
-
-
-results = [n for a in children(Atspi.get_desktop(0)) if a.get_name() == os.path.basename(pipdesk)
-           for n in everything(a) if n.get_role_name() == "text" and n.get_name() == "Results"]
+results = [n for n in everything(app()) if n.get_role_name() == "text" and n.get_name() == "Results"]
 if len(results) != 1:
     fail(f"{len(results)} results boxes on the accessibility bus")
 text = Atspi.Text.get_text(results[0], 0, -1)
@@ -200,6 +254,8 @@ if not total or told != f"notification Total = {total[1]}, Average = {total[2]}.
     fail(f"orca told {told!r}; the results box says {text[-60:]!r}")
 if any(u.startswith("Results") for u in said(since)):
     fail("the roll moved the focus to the results")
+if any(u in ("25.", "25 selected.") for u in said()):
+    fail("orca read the multiplier's 250 as 25")
 
 keys("Escape")
 if started[0].wait(10) != 0:

@@ -14,12 +14,17 @@ skip() {
   echo "skipped: $1 is missing (scripts/deps.sh test installs it)"
   exit 77
 }
-for tool in Xvfb openbox xdotool orca dbus-run-session; do
+for tool in Xvfb openbox xdotool orca dbus-run-session flock; do
   command -v "$tool" >/dev/null || skip "$tool"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core)"
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
   2>/dev/null || skip "the accessibility bindings (python3-gi, gir1.2-atspi-2.0)"
+
+# orca declines to start while another orca of the same user runs: runs of this test on the
+# machine (a plain and a sanitizer build, other checkouts) take turns.
+exec 9>"${TMPDIR:-/tmp}/pipdice-orca-test.lock"
+flock -w 600 9 || { echo "another run of this test held the screen reader for 10 minutes" >&2; exit 1; }
 
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 wm=
