@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/qt_site.h"
 #include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/statics_layer.h"
@@ -400,6 +402,30 @@ TEST_F(Pipdesk, EachButtonIsHeardWithItsColumnAndEachSwitchWithWhatItShows) {
     ASSERT_EQ(members.size(), 12);
     EXPECT_EQ(members[0].first, Access(site, IDC_COUNT_FIRST));
     EXPECT_EQ(members[11].first, Access(site, IDC_COUNT_LAST));
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// After a roll the window tells assistive tools the total and the average, not the listing,
+// and the focus stays where it was.
+TEST_F(Pipdesk, ARollIsToldByItsTotalAndAverageWithoutMovingTheFocus) {
+  Run([&](QtSite& site) {
+    Activate(site);
+    Click(site, IDC_SIZE_FIRST + 8);   // 20-sided
+    Click(site, IDC_COUNT_FIRST + 2);  // three dice
+    site.Widget(IDC_ROLL)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tk::qt::LastAnnouncementOf(site.window()), QString());
+    dice::srand(20240601u);
+    int sum = 0;
+    for (int i = 0; i < 3; ++i) sum += dice::RollDie(20);
+    dice::srand(20240601u);
+    QTest::keyClick(site.window(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty());
+    const std::string average = Fixed10(sum / 3.0, 4);
+    EXPECT_EQ(tk::qt::LastAnnouncementOf(site.window()).toStdString(),
+              "Total = " + std::to_string(sum) +
+                  ", Average = " + average.substr(average.find_first_not_of(' ')));
+    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_ROLL));
     dlg_.EndDialog(IDCANCEL);
   });
 }
