@@ -430,6 +430,39 @@ TEST_F(Pipdesk, ARollIsToldByItsTotalAndAverageWithoutMovingTheFocus) {
   });
 }
 
+// A screen reader builds the line it speaks from the text's attribute runs: every character of
+// every text it reads lies in a run that holds it, so "250" is read "250", never "25".
+TEST_F(Pipdesk, EveryTextReadsWholeThroughItsAttributeRuns) {
+  Run([&](QtSite& site) {
+    Click(site, IDC_SIZE_MULT_ON);
+    Access(site, IDC_SIZE_MULT)->setText(QAccessible::Value, QStringLiteral("250"));
+    QCoreApplication::processEvents();
+    Click(site, IDC_ROLL);
+    for (int id : {IDC_SIZE_MULT, IDC_PARAMS, IDC_RESULTS}) {
+      QAccessibleTextInterface* text = Access(site, id)->textInterface();
+      ASSERT_NE(text, nullptr) << id;
+      const int count = text->characterCount();
+      EXPECT_GT(count, 0) << id;
+      QString rebuilt;
+      for (int offset = 0; offset < count;) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        ASSERT_LE(start, offset) << id;
+        ASSERT_GT(end, offset) << id << " at " << offset;
+        rebuilt += text->text(offset, end);
+        offset = end;
+      }
+      EXPECT_EQ(rebuilt, text->text(0, count)) << id;
+    }
+    EXPECT_EQ(Access(site, IDC_SIZE_MULT)->textInterface()->text(0, 3), QStringLiteral("250"));
+    int start = -1, end = -1;
+    Access(site, IDC_SIZE_MULT)->textInterface()->attributes(1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 3);
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
 // A button no one can see or use offers an assistive tool nothing to do, and doing it anyway
 // changes nothing: a hidden addend button is not chosen, a greyed one lists no action.
 TEST_F(Pipdesk, HiddenAndGreyedButtonsTakeNoAssistiveAction) {
