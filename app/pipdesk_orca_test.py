@@ -185,18 +185,18 @@ for _ in range(120):
 else:
     fail("orca would not start: another orca of this user kept running")
 
-# Start-up: the focus on the first size button, heard with its column and its place.
-hear(0, [exactly(CAPTION + " dialog."), exactly("Size of Die."), exactly("2."),
-         exactly("not selected radio button"), exactly("1 of 12.")])
+# Start-up: the focus on the chosen size, heard with its column and its place.
+hear(0, [exactly(CAPTION + " dialog."), exactly("Size of Die."), exactly("6."),
+         exactly("selected radio button"), exactly("4 of 12.")])
 
-# Twelve stops on, the first count button: a column of its own name.
-since = keys(*["Tab"] * 12)
+# One stop on, the count column at its chosen button: a column of its own name.
+since = keys("Tab")
 hear(since, [exactly("Number of Dice."), exactly("1."), exactly("selected radio button"),
              exactly("1 of 12.")])
 
-# On past the rest of the column, the parameters line, the results, Roll 'em, Exit and the two
-# multiplier boxes to the four Enable boxes, each naming the column it shows.
-since = keys(*["Tab"] * 18)
+# On past the parameters line, the results, Roll 'em, Exit and the two multiplier boxes to the
+# four Enable boxes, each naming the column it shows.
+since = keys(*["Tab"] * 7)
 hear(since, [exactly("Enable Size of Die check box checked.")])
 for name, state in [("Number of Dice", "checked"), ("Add to each Die", "not checked"),
                     ("Add to each roll", "not checked")]:
