@@ -16,6 +16,7 @@
 #include "toolkit/edit_rules.h"
 #include "toolkit/qt/button_access.h"
 #include "toolkit/qt/classic_widgets.h"
+#include "toolkit/qt/box_access.h"
 #include "toolkit/qt/edit_access.h"
 #include "toolkit/qt/narrow_check_style.h"
 #include "toolkit/qt/qt_text.h"
@@ -296,6 +297,7 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
   const ControlTemplate& row = tmpl.controls[index];
   OfferChoiceAccess();
   OfferEditAccess();
+  OfferBoxAccess();
   std::unique_ptr<WidgetControl> control;
   switch (row.kind) {
     case ControlKind::GroupBox:

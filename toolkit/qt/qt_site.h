@@ -22,6 +22,7 @@
 // - Push buttons keep Qt's own accessible Press, which clicks a moment later.
 // - An assistive tool's change to a line edit reaches the dialog once its call is answered
 //   (edit_access.h); Qt's bus answers every editable-text call with success, a refused one too.
+//   A read-only multi-line box offers no editable text at all (box_access.h).
 // - Announcements are a notification object of the window (announcer.h); column names are a
 //   grouping per radio group that labels its buttons (group_access.h).
 #pragma once
