@@ -14,9 +14,9 @@
 
 #include "toolkit/column_names.h"
 #include "toolkit/edit_rules.h"
+#include "toolkit/qt/box_access.h"
 #include "toolkit/qt/button_access.h"
 #include "toolkit/qt/classic_widgets.h"
-#include "toolkit/qt/box_access.h"
 #include "toolkit/qt/edit_access.h"
 #include "toolkit/qt/narrow_check_style.h"
 #include "toolkit/qt/qt_text.h"
