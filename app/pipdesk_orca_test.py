@@ -194,9 +194,14 @@ since = keys("Tab")
 hear(since, [exactly("Number of Dice."), exactly("1."), exactly("selected radio button"),
              exactly("1 of 12.")])
 
-# On past the parameters line, the results, Roll 'em, Exit and the two multiplier boxes to the
-# four Enable boxes, each naming the column it shows.
-since = keys(*["Tab"] * 7)
+# One stop on, the parameters line: both its rows heard, as a sighted user sees them at once.
+since = keys("Tab")
+hear(since, [exactly("Your Parameters read only text."),
+             exactly("roll 1  6-sided dice       +0/die      +0/roll ")])
+
+# On past the results, Roll 'em, Exit and the two multiplier boxes to the four Enable boxes,
+# each naming the column it shows.
+since = keys(*["Tab"] * 6)
 hear(since, [exactly("Enable Size of Die check box checked.")])
 for name, state in [("Number of Dice", "checked"), ("Add to each Die", "not checked"),
                     ("Add to each roll", "not checked")]:
@@ -235,7 +240,8 @@ for _ in range(200):
 else:
     fail("OK did not close the limit message and give the panel back the keyboard")
 since = keys("Tab")
-hear(since, [exactly("Your Parameters read only text.")])
+hear(since, [exactly("Your Parameters read only text."),
+             exactly("roll 1  1500-sided dice       +0/die      +0/roll ")])
 since = keys("shift+Tab")
 hear(since, [exactly("Multiply die size text."), exactly("250 selected.")])
 
@@ -257,8 +263,17 @@ if any(u.startswith("Results") for u in said(since)):
 if any(u in ("25.", "25 selected.") for u in said()):
     fail("orca read the multiplier's 250 as 25")
 
+# On past the parameters line to the results: read at the caret's line, not the whole listing.
+keys("Tab")
+since = keys("Tab")
+first = text.split("\n")[0]
+heard = hear(since, [exactly("Results read only text."), matching(re.escape(first) + r"\.?")])
+if any("Total =" in u for u in said(since)):
+    fail(f"focusing the results read the whole listing: {said(since)}")
+
 keys("Escape")
 if started[0].wait(10) != 0:
     fail("pipdesk did not end with status 0 on Esc")
 stop()
-print(f"heard: column names, the Enable boxes apart, 250, the limit message, {told!r}")
+print(f"heard: column names, both rows of the parameters line, the Enable boxes apart, 250, "
+      f"the limit message, {told!r}, the results at their first line")

@@ -329,12 +329,12 @@ TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
       EXPECT_EQ(person.boxes[0].text, kSizeLimit);
     }
 
-    // The parameters line and the results take no text from an assistive tool: the line
-    // still names the next roll.
+    // The parameters line and the results take no text from an assistive tool, and offer it
+    // no editable text (no write is answered as done): the line still names the next roll.
     for (int id : {IDC_PARAMS, IDC_RESULTS}) {
       const QString before = As<QPlainTextEdit>(site, id)->toPlainText();
       Access(site, id)->setText(QAccessible::Value, QStringLiteral("300"));
-      Access(site, id)->editableTextInterface()->insertText(0, QStringLiteral("x"));
+      EXPECT_EQ(Access(site, id)->editableTextInterface(), nullptr) << id;
       EXPECT_EQ(As<QPlainTextEdit>(site, id)->toPlainText(), before) << id;
     }
     EXPECT_EQ(Line(site), kDefaultLine);
@@ -459,6 +459,51 @@ TEST_F(Pipdesk, EveryTextReadsWholeThroughItsAttributeRuns) {
     Access(site, IDC_SIZE_MULT)->textInterface()->attributes(1, &start, &end);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 3);
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// The read-only boxes as a screen reader reads them: read-only, focusable texts with no
+// editable text. The parameters line is one line, both its rows, where a screen reader reads
+// the caret's line on focus; the results keep their lines, so focus reads one, not thousands.
+// The panel reads its line back as it wrote it.
+TEST_F(Pipdesk, TheReadOnlyBoxesReadAsShownAndOfferNoEditing) {
+  Run([&](QtSite& site) {
+    Click(site, IDC_ROLL);
+    for (int id : {IDC_PARAMS, IDC_RESULTS}) {
+      QAccessibleInterface* box = Access(site, id);
+      EXPECT_EQ(box->role(), QAccessible::EditableText) << id;
+      EXPECT_EQ(box->editableTextInterface(), nullptr) << id;
+      EXPECT_TRUE(box->state().readOnly) << id;
+      EXPECT_FALSE(box->state().editable) << id;
+      EXPECT_TRUE(box->state().focusable) << id;
+    }
+    EXPECT_EQ(Access(site, IDC_PARAMS)->text(QAccessible::Name), QStringLiteral("Your Parameters"));
+    EXPECT_EQ(Access(site, IDC_RESULTS)->text(QAccessible::Name), QStringLiteral("Results"));
+    const QString both = QStringLiteral("roll 1  6-sided dice       +0/die      +0/roll ");
+    QAccessibleTextInterface* line = Access(site, IDC_PARAMS)->textInterface();
+    for (int caret : {0, 22, 47}) {
+      line->setCursorPosition(caret);
+      int start = -1, end = -1;
+      EXPECT_EQ(line->textAtOffset(line->cursorPosition(), QAccessible::LineBoundary, &start, &end),
+                both)
+          << caret;
+      EXPECT_EQ(start, 0);
+      EXPECT_EQ(end, 47);
+    }
+    EXPECT_EQ(Line(site), kDefaultLine);
+
+    QAccessibleTextInterface* results = Access(site, IDC_RESULTS)->textInterface();
+    const QString shown = As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText();
+    EXPECT_EQ(results->text(0, results->characterCount()), shown);
+    const QString first = shown.left(shown.indexOf(QLatin1Char('\n')) + 1);
+    results->setCursorPosition(0);
+    int start = -1, end = -1;
+    EXPECT_EQ(results->textAtOffset(0, QAccessible::LineBoundary, &start, &end), first);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, first.size());
+    EXPECT_FALSE(first.contains(QStringLiteral("Total")));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Total")));
     dlg_.EndDialog(IDCANCEL);
   });
 }
