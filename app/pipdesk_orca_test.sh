@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # pipdesk as a blind user hears it: Debian's screen reader, orca, with its speech off, reads the
 # panel walked by keys, and what it would have said is read from its debug log. The columns are
-# heard by name, the parameters line with both its rows, the Enable boxes told apart, a multiplier that holds "250" is read as 250, the
-# limit message is read whole, and a roll's total is told while the focus stays put.
+# heard by name, the parameters line with both its rows, the Enable boxes told apart, a
+# multiplier that holds "250" is read as 250, the limit message is read whole, a roll's total is
+# told while the focus stays put, and the results are read at their first line.
 # Usage: pipdesk_orca_test.sh PIPDESK
 # Everything runs in a session of its own: an Xvfb (xvfb_session.sh), openbox, a session bus of
 # its own (which starts the accessibility bus), orca with a preferences folder in the test's
