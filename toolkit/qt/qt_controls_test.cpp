@@ -50,9 +50,13 @@ class QtUser : public tk::testing::UserActions {
     Access(site, id)->setText(QAccessible::Value, ToQ(text));
     QCoreApplication::processEvents();
   }
+  // A read-only box offers no editable text, so the tool has nothing to call.
   void AssistiveEdit(DialogSite& site, int id, int from, int to, std::string_view text) override {
     QAccessibleEditableTextInterface* edit = Access(site, id)->editableTextInterface();
-    ASSERT_NE(edit, nullptr) << id;
+    if (edit == nullptr) {
+      EXPECT_TRUE(Access(site, id)->state().readOnly) << id << " offers no editable text";
+      return;
+    }
     edit->replaceText(from, to, ToQ(text));
     QCoreApplication::processEvents();
   }
