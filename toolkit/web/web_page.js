@@ -362,154 +362,84 @@ var PipPageLibrary = {
       return { fits: total(0) <= room, size: Math.round(at[at.length - 1]),
                map: function (v) { return Math.round(at[edges.indexOf(v)]); } };
     },
-    // Text and attribute values as markup.
-    escape: function (t) {
-      return String(t).replace(/[&<>"\r]/g, function (c) {
-        return { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', '\r': '&#13;' }[c];
-      });
-    },
-    // The caption as markup, its mnemonic letter underlined (see setCaption).
-    captionMarkup: function (caption) {
-      var P = PipPage, out = '', plain = '';
-      for (var i = 0; i < caption.length; ++i) {
-        var c = caption[i];
-        if (c === '&' && i + 1 < caption.length) {
-          ++i;
-          if (caption[i] !== '&') {
-            out += P.escape(plain) + '<u>' + P.escape(caption[i]) + '</u>';
-            plain = '';
-            continue;
-          }
-          c = '&';
-        } else if (c === '&') {
-          continue;
-        }
-        plain += c;
-      }
-      return out + P.escape(plain);
-    },
-    // The start tag of an element: `attrs` as [name, value] pairs, null values left out.
-    tag: function (name, cls, attrs) {
-      var t = '<' + name + ' class="' + cls + '"';
-      for (var i = 0; i < attrs.length; ++i)
-        if (attrs[i][1] !== null) t += ' ' + attrs[i][0] + '="' + PipPage.escape(attrs[i][1]) + '"';
-      return t + '>';
-    },
-    // The markup of one control (its element and what it holds).
-    markupOf: function (item, caption, name, ex) {
-      var P = PipPage, kind = item.kind, style = item.style, a = [], cls, inner = '';
-      var stop = kind !== P.GROUP_BOX && kind !== P.STATIC;
-      if (kind === P.GROUP_BOX) {
-        cls = 'pip-frame' + (style & P.S_ALIGNCENTER ? ' pip-center' : '');
-        inner = '<span class="pip-frame-caption">' + P.captionMarkup(caption) + '</span>';
-        return P.tag('div', cls, P.markupIds(item, a)) + inner + '</div>';
-      }
-      if (kind === P.STATIC) {
-        if (caption.indexOf('\n') >= 0 && name !== caption.replace(/\n/g, ' ')) {
-          // Drawn one letter a line, read as the word it spells.
-          a.push(['role', 'img'], ['aria-label', name]);
-        }
-        return P.tag('div', 'pip-static', P.markupIds(item, a)) + P.captionMarkup(caption) + '</div>';
-      }
-      var tabindex = ['tabindex', (style & P.S_TABSTOP) ? '0' : '-1'];
-      if (kind === P.EDIT && (style & P.S_MULTILINE) && (style & P.S_READONLY)) {
-        // A read-only text box: text in a box of its own, which lays out a long results text
-        // in about half the time a text area takes; still selectable, scrolled by the keys.
-        a.push(['role', 'textbox'], ['aria-readonly', 'true'], ['aria-multiline', 'true'],
-               ['aria-label', name], tabindex);
-        cls = 'pip-edit pip-text-box' + (style & (P.S_VSCROLL | P.S_HSCROLL) ? ' pip-scroll' : '');
-        return P.tag('div', cls, P.markupIds(item, a)) + '</div>';
-      }
-      if (kind === P.EDIT) {
-        var multi = !!(style & P.S_MULTILINE);
-        a.push(['type', multi ? null : 'text'], ['spellcheck', 'false'], ['autocomplete', 'off'],
-               ['aria-label', name], ['inputmode', (style & P.S_NUMBER) ? 'numeric' : null],
-               ['readonly', (style & P.S_READONLY) ? '' : null], ['wrap', multi ? 'off' : null],
-               tabindex);
-        return P.tag(multi ? 'textarea' : 'input', 'pip-edit', P.markupIds(item, a)) +
-               (multi ? '</textarea>' : '');
-      }
-      cls = 'pip-button';
-      a.push(['type', 'button']);
-      if (kind === P.CHECK) {
-        cls += ' pip-check' + (style & P.S_LEFTTEXT ? ' pip-left-text' : '');
-        a.push(['role', 'checkbox'], ['aria-checked', 'false']);
-        inner = '<span class="pip-box"></span><span class="pip-check-caption">' +
-                P.captionMarkup(caption) + '</span>';
-      } else {
-        cls += ' pip-push';
-        if (kind === P.RADIO) a.push(['role', 'radio'], ['aria-checked', 'false']);
-        if (ex & P.EX_CLIENTEDGE) cls += ' pip-value';
-        if (style & P.S_DEFPUSH) cls += ' pip-default';
-        inner = P.captionMarkup(caption);
-      }
-      // A caption with a mnemonic or line breaks, or one that says less than the name (an
-      // "Enable" box reads "Enable Size of Die"), is read by the name.
-      if (!caption || /[&\n\r\t]/.test(caption) || name !== caption) a.push(['aria-label', name]);
-      if (item.mnemonic) a.push(['aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase()]);
-      a.push(tabindex);
-      return P.tag('button', cls, P.markupIds(item, a)) + inner + '</button>';
-    },
-    // `attrs` with where the control stands in the template and its id.
-    markupIds: function (item, attrs) {
-      attrs.push(['data-index', String(item.index)]);
-      if (item.id >= 0) attrs.push(['data-id', String(item.id)]);
-      return attrs;
-    },
-    // Notes one control of the window being built; realise() makes the elements of all of
-    // them at once, from their markup.
     build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
-      var P = PipPage, parts = P.parts;
+      var P = PipPage, e, parent = P.client;
       var item = { index: index, kind: kind, id: id, style: style, group: group, checked: false,
                    mnemonic: P.mnemonicOf(caption), last: '', caret: 0,
                    number: !!(style & P.S_NUMBER), value: !!(ex & P.EX_CLIENTEDGE) };
       if (group >= 0) {
         if (!P.groups[group]) {
           P.groups[group] = [];
-          P.groups[group].parts = [];
-          var label = groupName ? ' aria-label="' + P.escape(groupName) + '"' : '';
-          parts.push('<div class="pip-radio-group" role="radiogroup"' + label + '>',
-                     P.groups[group].parts, '</div>');
-          P.groupOrder.push(group);
+          P.groups[group].box = P.element('div', 'pip-radio-group', P.client);
+          P.groups[group].box.setAttribute('role', 'radiogroup');
+          if (groupName) P.groups[group].box.setAttribute('aria-label', groupName);
         }
-        parts = P.groups[group].parts;
+        parent = P.groups[group].box;
         P.groups[group].push(item);
       }
-      parts.push(P.markupOf(item, caption, name, ex));
-      item.rect = [x, y, w, h];  // in the template's geometry; fit() places it
-      P.items[index] = item;
-    },
-    // The elements of every control build() has noted, made in one go, with their handlers.
-    realise: function () {
-      var P = PipPage;
-      var flat = function (parts) {
-        return parts.map(function (p) { return typeof p === 'string' ? p : flat(p); }).join('');
-      };
-      P.client.insertAdjacentHTML('beforeend', flat(P.parts));
-      P.parts = [];
-      var boxes = P.client.querySelectorAll(':scope > .pip-radio-group');
-      for (var g = 0; g < P.groupOrder.length; ++g) P.groups[P.groupOrder[g]].box = boxes[g];
-      P.groupOrder = [];
-      var shown = P.client.querySelectorAll('[data-index]');
-      for (var i = 0; i < shown.length; ++i) {
-        var item = P.items[Number(shown[i].dataset.index)];
-        if (item && !item.el) P.attach(item, shown[i]);
-      }
-    },
-    // Ties `item` to its element `e` and gives the element its handlers.
-    attach: function (item, e) {
-      var P = PipPage;
-      e.pipItem = item;
-      item.el = e;
-      if (item.kind === P.GROUP_BOX) item.label = e.firstChild;
-      if (item.kind === P.GROUP_BOX || item.kind === P.STATIC) return;
-      if (item.kind === P.EDIT && (item.style & P.S_MULTILINE) && (item.style & P.S_READONLY)) {
+      if (kind === P.GROUP_BOX) {
+        e = P.element('div', 'pip-frame', parent);
+        var label = P.element('span', 'pip-frame-caption', e);
+        P.setCaption(label, caption);
+        if (style & P.S_ALIGNCENTER) e.classList.add('pip-center');
+        item.label = label;
+      } else if (kind === P.STATIC) {
+        e = P.element('div', 'pip-static', parent);
+        if (caption.indexOf('\n') >= 0 && name !== caption.replace(/\n/g, ' ')) {
+          // Drawn one letter a line, read as the word it spells.
+          e.setAttribute('role', 'img');
+          e.setAttribute('aria-label', name);
+        }
+        P.setCaption(e, caption);
+      } else if (kind === P.EDIT && (style & P.S_MULTILINE) && (style & P.S_READONLY)) {
+        // A read-only text box: text in a box of its own, which lays out a long results text
+        // in about half the time a text area takes; still selectable, scrolled by the keys.
+        e = P.element('div', 'pip-edit pip-text-box', parent);
+        e.setAttribute('role', 'textbox');
+        e.setAttribute('aria-readonly', 'true');
+        e.setAttribute('aria-multiline', 'true');
+        e.setAttribute('aria-label', name);
         item.textBox = true;
-      } else if (item.kind === P.EDIT) {
+        if (style & (P.S_VSCROLL | P.S_HSCROLL)) e.classList.add('pip-scroll');
+      } else if (kind === P.EDIT) {
+        var multi = !!(style & P.S_MULTILINE);
+        e = P.element(multi ? 'textarea' : 'input', 'pip-edit', parent);
+        if (!multi) e.type = 'text';
+        e.spellcheck = false;
+        e.setAttribute('autocomplete', 'off');
+        e.setAttribute('aria-label', name);
+        if (style & P.S_NUMBER) e.inputMode = 'numeric';
+        if (style & P.S_READONLY) e.readOnly = true;
+        if (multi) e.wrap = 'off';
         e.addEventListener('keydown', function () { P.remember(item); });
         e.addEventListener('beforeinput', function (ev) { P.beforeEdit(item, ev); });
         e.addEventListener('input', function () { P.edited(item); });
       } else {
+        e = P.element('button', 'pip-button', parent);
+        e.type = 'button';
+        var face = e;
+        if (kind === P.CHECK) {
+          e.classList.add('pip-check');
+          if (style & P.S_LEFTTEXT) e.classList.add('pip-left-text');
+          P.element('span', 'pip-box', e);
+          face = P.element('span', 'pip-check-caption', e);
+          e.setAttribute('role', 'checkbox');
+          e.setAttribute('aria-checked', 'false');
+        } else {
+          e.classList.add('pip-push');
+          if (kind === P.RADIO) {
+            e.setAttribute('role', 'radio');
+            e.setAttribute('aria-checked', 'false');
+          }
+          if (ex & P.EX_CLIENTEDGE) e.classList.add('pip-value');
+          if (style & P.S_DEFPUSH) e.classList.add('pip-default');
+        }
+        P.setCaption(face, caption);
+        // A caption with a mnemonic or line breaks, or one that says less than the name (an
+        // "Enable" box reads "Enable Size of Die"), is read by the name.
+        if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
+          e.setAttribute('aria-label', name);
+        if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
         e.addEventListener('mousedown', function () {
           // The focus the window gave at its start is a keyboard's and shows its mark; a click
           // on that very button lets the mouse take it afresh, which shows none.
@@ -519,8 +449,15 @@ var PipPageLibrary = {
           ev.preventDefault();
           if (!P.box) P.clicked(item);
         });
-        item.face = item.kind === P.CHECK ? e.lastChild : e;
+        item.face = face;
       }
+      if (kind !== P.GROUP_BOX && kind !== P.STATIC) e.tabIndex = (style & P.S_TABSTOP) ? 0 : -1;
+      item.rect = [x, y, w, h];  // in the template's geometry; fit() places it
+      e.dataset.index = index;  // where the control stands in the template
+      if (id >= 0) e.dataset.id = id;
+      e.pipItem = item;
+      item.el = e;
+      P.items[index] = item;
     },
   },
 
@@ -540,8 +477,6 @@ var PipPageLibrary = {
     P.host.textContent = '';
     P.items = [];
     P.groups = [];
-    P.groupOrder = [];
-    P.parts = [];
     P.queue = [];
     var title = UTF8ToString(caption);
     document.title = title;
@@ -591,10 +526,6 @@ var PipPageLibrary = {
   pip_page_add: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
     PipPage.build(index, kind, id, UTF8ToString(caption), UTF8ToString(name), x, y, w, h, style,
                   ex, group, UTF8ToString(groupName));
-  },
-
-  pip_page_built: function () {
-    PipPage.realise();
   },
 
   pip_page_show: function () {

@@ -20,7 +20,6 @@ void pip_page_open(const char* caption, int width, int height, const char* face,
 void pip_page_add(int index, int kind, int id, const char* caption, const char* name, int x, int y,
                   int width, int height, int style, int ex_style, int group,
                   const char* group_name);
-void pip_page_built();  // every control has been added
 void pip_page_show();
 void pip_page_close();
 void pip_page_set_text(int index, const char* text);
@@ -129,7 +128,6 @@ WebSite::WebSite(const DialogTemplate& tmpl, CDialog& dialog)
   open_ = true;
   open_site_ = this;
   for (size_t i = 0; i < tmpl.controls.size(); ++i) AddControl(i);
-  pip_page_built();
 }
 
 void WebSite::AddControl(size_t index) {
