@@ -8,10 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh web
 scripts/web_site.sh build-web/site
-cmake --build build-web/host --target roll_expect --parallel "${PIP_JOBS:-2}"
-# The window layer's contract test for the page realisation, on a page of its own.
-NODE_PATH=${NODE_PATH:-/usr/share/nodejs} cmake --build build-web --target toolkit_web_test \
-  --parallel "${PIP_JOBS:-2}"
+# The rest of build-web/: the window layer's contract test for the page realisation, on a page
+# of its own, and roll_expect, built for the build machine in build-web/host/.
+cmake --build --preset web --parallel "${PIP_JOBS:-2}"
 mkdir -p build-web/contract
 cp toolkit/web/web_site_test.html build-web/toolkit_web_test.js build-web/toolkit_web_test.wasm \
   build-web/contract/
