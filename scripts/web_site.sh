@@ -4,8 +4,8 @@
 # the guide. Any static host can serve the folder as it is.
 #   scripts/web_site.sh OUTDIR
 # Builds the program, the icons (drawn by packaging/'s resgen, built for the build machine in
-# build-web/host/) and the guide in build-web/ with emscripten: `cmake --preset web` and the
-# build preset `web-site`.
+# build-host/) and the guide in build-web/ with emscripten: `cmake --preset web` and the build
+# preset `web-site`.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: scripts/web_site.sh OUTDIR" >&2; exit 2; }
 out=$1
