@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 bash scripts/check_format.sh
 bash scripts/check_layers.sh
+bash scripts/check_layers_test.sh
 
 # Each build is configured, built and tested by its presets (CMakePresets.json), which give
 # every option a suite depends on, so that whatever an earlier configure left in the cache
