@@ -1,13 +1,13 @@
 # pip_host_tool(TARGET): a program of this source tree built for the build machine, for a
-# cross build that runs it: the Windows build's wingen writes the programs' resource scripts,
-# the web build's resgen draws the site's icons and its roll_expect judges the page's rolls in
-# the browser tests. They all come from one host build tree, PIP_HOST_DIR, configured with the
-# build machine's compiler by the `host` configure preset (CMakePresets.json: no tests, no
-# benchmarks) and asked for just the programs a build names. The Windows and web presets share
-# build-host/ (the host preset's own folder); a build configured without a preset keeps its own
-# in BUILD/host. The target `host_tools` brings the programs up to date on every build, one
-# build at a time in a shared tree, and PIP_HOST_<TARGET> names the program, at the top of the
-# host tree:
+# cross build that runs it: the Windows build's wingen writes the programs' resource scripts;
+# the web build's page_numbers writes the numbers the page shares with the C++ side, resgen
+# draws the site's icons and roll_expect judges the page's rolls in the browser tests. They all
+# come from one host build tree, PIP_HOST_DIR, configured with the build machine's compiler by
+# the `host` configure preset (CMakePresets.json: no tests, no benchmarks) and asked for just
+# the programs a build names. The Windows and web presets share build-host/ (the host preset's
+# own folder); a build configured without a preset keeps its own in BUILD/host. The target
+# `host_tools` brings the programs up to date on every build, one build at a time in a shared
+# tree, and PIP_HOST_<TARGET> names the program, at the top of the host tree:
 #   pip_host_tool(wingen)  ->  ${PIP_HOST_wingen} = build-host/wingen
 #   add_custom_command(... COMMAND ${PIP_HOST_wingen} ... DEPENDS host_tools ${PIP_HOST_wingen})
 #

@@ -73,6 +73,26 @@
       cannotStart('the program could not be loaded');
     },
   };
+  // The module is fetched (index.html preloads it) and compiled while pipdesk.js still loads;
+  // the program then only instantiates it.
+  if (typeof WebAssembly === 'object' && location.protocol !== 'file:') {
+    var compiled = fetch('pipdesk.wasm', { credentials: 'same-origin' }).then(function (r) {
+      if (!r.ok) throw new Error('pipdesk.wasm: HTTP ' + r.status);
+      // A host that does not send application/wasm cannot stream it: compile it whole.
+      return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(r.clone()).catch(
+        function () { return r.arrayBuffer().then(WebAssembly.compile); }) :
+        r.arrayBuffer().then(WebAssembly.compile);
+    });
+    compiled.catch(function () {});  // reported once the program asks for the module
+    window.Module.instantiateWasm = function (imports, ready) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          ready(instance, module);
+        });
+      }).catch(function (e) { window.Module.onAbort(String(e)); });
+      return {};
+    };
+  }
   if (typeof WebAssembly !== 'object') cannotStart('no WebAssembly');
   if (location.protocol === 'file:') cannotStart('the page was opened as a file');
   // The module's own fetch fails as a rejected promise, not through onAbort.

@@ -450,11 +450,12 @@ class NarrowScreen(Page):
             self.click("IDC_ROLL_ADD_COL_ON")
             self.click("IDC_SIZE_MULT_ON")
             self.click("IDC_COUNT_MULT_ON")
+            # Inside the width; the page scrolls down to what lies below the screen.
             outside = self.js(
                 "return [...document.querySelectorAll('[data-index]')].filter(e =>"
                 " e.offsetParent !== null).map(e => [e.dataset.index, e.getBoundingClientRect()])"
-                ".filter(([i, r]) => r.left < 0 || r.top < 0 || r.right > innerWidth ||"
-                " r.bottom > innerHeight).map(([i]) => i)")
+                ".filter(([i, r]) => r.left < 0 || r.top + scrollY < 0 || r.right > innerWidth ||"
+                " r.bottom + scrollY > document.documentElement.scrollHeight).map(([i]) => i)")
             self.assertEqual(outside, [])
             self.assertEqual(self.js("return innerWidth"), width)
             self.assertGreater(self.js("return devicePixelRatio"), 2)
@@ -479,7 +480,7 @@ class Contract(unittest.TestCase):
                     "return window.pipTestExit === undefined"):
                 time.sleep(0.1)
             log = "\n".join(driver.execute_script("return window.pipLog || []"))
-            self.assertIn("[  PASSED  ] 2 tests", log, log)
+            self.assertIn("[  PASSED  ] 5 tests", log, log)
             self.assertEqual(driver.execute_script("return window.pipTestExit"), 0, log)
         finally:
             driver.quit()
@@ -525,4 +526,8 @@ if __name__ == "__main__":
     if not SITE:
         sys.exit(__doc__)
     read_ids(RESOURCE_H)
+    # The other browser test files share this page server and these helpers.
+    sys.modules.setdefault("pipdesk_web_test", sys.modules[__name__])
+    sys.dont_write_bytecode = True  # no byte-code cache in the source tree
+    from layout_web_test import *  # noqa: E402,F401,F403
     unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
