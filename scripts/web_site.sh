@@ -23,7 +23,7 @@ mkdir -p "$out/icons"
 out=$(cd "$out" && pwd)
 cp app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
   build-web/pipdesk.js build-web/pipdesk.wasm "$out/"
-cp "$generated/dice.txt" "$out/dice.txt"  # the guide, written as build-web/ is configured
+cp "$generated/web/dice.txt" "$out/dice.txt"  # the page's guide, written as build-web/ is configured
 cp "$icons/48x48/apps/$app_id.png" "$out/icons/pipdesk-48.png"
 cp "$icons/256x256/apps/$app_id.png" "$out/icons/pipdesk-256.png"
 cp "$icons/scalable/apps/$app_id.svg" "$out/icons/pipdesk.svg"

@@ -319,6 +319,9 @@ class Session(Page):
 
     def test_help_shows_the_guide_in_the_page(self):
         guide = open(os.path.join(SITE, "dice.txt")).read()
+        # The page's own guide, not the desktop's.
+        self.assertIn("1. THE PAGE", guide)
+        self.assertNotIn("/usr/games", guide)
         self.assertFalse(self.driver.find_element(By.ID, "pip-guide").is_displayed())
         self.keys(Keys.F1)
         text = self.wait(lambda: self.js(
