@@ -1,12 +1,14 @@
-# Building pipdesk for a browser with Debian's emscripten:
-#   cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
-#     -DCMAKE_BUILD_TYPE=MinSizeRel -DPIP_TESTS=OFF
+# Building pipdesk for a browser with Debian's emscripten, the `web` preset's toolchain:
+#   cmake --preset web && cmake --build --preset web
 # gives build-web/pipdesk.js and build-web/pipdesk.wasm (scripts/web_site.sh makes the site).
-# emcc's optimiser runs on node and finds Debian's acorn only through NODE_PATH.
+# emcc's optimiser runs on node and finds Debian's acorn only through NODE_PATH: set for the
+# configure's own checks and, through the linker launcher, for every link, so that a build
+# needs no environment of its own.
 if(NOT DEFINED ENV{NODE_PATH})
   set(ENV{NODE_PATH} /usr/share/nodejs)
 endif()
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=$ENV{NODE_PATH})
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-# Small over fast (the page's work is a few handlers per click): scripts/web_site.sh builds
-# MinSizeRel, -Os for compiling and for the link.
+# Small over fast (the page's work is a few handlers per click): the preset builds MinSizeRel,
+# -Os for compiling and for the link.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Os")

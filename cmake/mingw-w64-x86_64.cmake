@@ -1,5 +1,6 @@
-# Cross-building the Windows programs on Debian with mingw-w64 (posix thread model):
-#   cmake -S . -B build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+# Cross-building the Windows programs on Debian with mingw-w64 (posix thread model), the
+# `windows` preset's toolchain:
+#   cmake --preset windows && cmake --build --preset windows
 # The executables are linked fully statically, so they need no DLL beyond the system's, and
 # the tests run under Wine.
 set(CMAKE_SYSTEM_NAME Windows)

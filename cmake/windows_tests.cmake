@@ -1,14 +1,5 @@
-# Tests of the Windows build: GoogleTest built from Debian's sources (libgtest-dev puts them in
-# /usr/src/googletest; the packaged libraries are for the build machine), and every test run
-# under Wine with the build's own Wine prefix (scripts/wine_env.sh prepares it).
-set(PIP_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for the Windows build")
-if(NOT EXISTS ${PIP_GTEST_SOURCE}/CMakeLists.txt)
-  message(FATAL_ERROR "No GoogleTest sources in ${PIP_GTEST_SOURCE}: run scripts/deps.sh windows")
-endif()
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-add_subdirectory(${PIP_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-
+# Tests of the Windows build: every test run under Wine with the build's own Wine prefix
+# (scripts/wine_env.sh prepares it). Included by cmake/gtest.cmake.
 set(PIP_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix CACHE PATH "Wine prefix the tests run in")
 # The DLL overrides (no Mono or Gecko installer, no menu builder) are the ones
 # scripts/wine_env.sh exports, read from it: one value for the scripts and ctest's processes.

@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIP_TESTS=OFF -DPIP_BENCH=OFF >/dev/null
-cmake --build build --parallel
+cmake --preset example >/dev/null
+cmake --build --preset example
 build/pipcast /D:6 /N:4

@@ -10,26 +10,22 @@ bash scripts/check_format.sh
 bash scripts/check_layers.sh
 bash scripts/check_layers_test.sh
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-
-# Every option a suite depends on is given on each run, so that whatever an earlier configure
-# left in the cache (scripts/example.sh builds build/ without tests) cannot switch tests off.
-run_suite() {  # run_suite DIR [cmake options...]
-  local dir=$1
-  shift
+# Each build is configured, built and tested by its presets (CMakePresets.json), which give
+# every option a suite depends on, so that whatever an earlier configure left in the cache
+# (scripts/example.sh builds build/ without tests) cannot switch tests off, and the tests'
+# environment (offscreen Qt; the sanitizers' options).
+run_suite() {  # run_suite PRESET DIR
+  local preset=$1 dir=$2
   echo "== $dir: configure and build"
-  cmake -S . -B "$dir" -G Ninja -DPIP_TESTS=ON -DPIP_BENCH=OFF -DPIP_DESK=ON -DPIPCAST_STATIC=ON \
-    "$@" >/dev/null
-  cmake --build "$dir" --parallel
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
   echo "== $dir: tests"
-  # A build that holds no test is a failure, never a pass.
-  ctest --test-dir "$dir" --no-tests=error --output-on-failure --timeout 300 --parallel "$(nproc)"
+  # A build that holds no test is a failure, never a pass (the presets say so).
+  ctest --preset "$preset" --parallel "$(nproc)"
 }
 
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPIP_SANITIZE=OFF
-run_suite build-san -DCMAKE_BUILD_TYPE=Debug -DPIP_SANITIZE=ON
+run_suite linux build
+run_suite linux-san build-san
 
 # The Windows programs: cross-built with mingw-w64 into build-win/ and tested under Wine.
 scripts/test_windows.sh

@@ -8,9 +8,8 @@ scripts/deps.sh test windows
 
 dir=build-win
 echo "== $dir: configure and build (Windows, mingw-w64)"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DPIP_TESTS=ON -DPIP_BENCH=OFF -DPIP_DESK=ON >/dev/null
-cmake --build "$dir" --parallel
+cmake --preset windows >/dev/null
+cmake --build --preset windows
 
 # Fully static: nothing but the system's own DLLs may be imported.
 for exe in "$dir"/pipcast.exe "$dir"/pipdesk.exe; do
@@ -29,10 +28,9 @@ trap wine_stop EXIT
 wine_display
 wine_start
 home_before=$(wine_home_snapshot)
-# A build that holds no test is a failure, never a pass.
+# A build that holds no test is a failure, never a pass (the preset says so).
 status=0
-ctest --test-dir "$dir" --no-tests=error --output-on-failure --timeout 300 --parallel "$(nproc)" ||
-  status=$?
+ctest --preset windows --parallel "$(nproc)" || status=$?
 # No menu entry, icon or .menu file of ours outlives the run.
 wine_home_check "$home_before" || status=1
 exit "$status"

@@ -3,33 +3,27 @@
 # (pipdesk.js and pipdesk.wasm), the service worker, the web app manifest, the die icons and
 # the guide. Any static host can serve the folder as it is.
 #   scripts/web_site.sh OUTDIR
-# Builds the program in build-web/ with emscripten, and the icons with packaging/'s resgen in a
-# native build in build-web/host/.
+# Builds the program, the icons (drawn by packaging/'s resgen, built for the build machine in
+# build-host/) and the guide in build-web/ with emscripten: `cmake --preset web` and the build
+# preset `web-site`.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: scripts/web_site.sh OUTDIR" >&2; exit 2; }
 out=$1
 cd "$(dirname "$0")/.."
 root=$PWD
-jobs=${PIP_JOBS:-2}
-export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-echo "== build-web: pipdesk for the browser"
-cmake -S . -B build-web -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DPIP_TESTS=OFF ${PIP_WEB_CMAKE_ARGS:-} >/dev/null
-cmake --build build-web --target pipdesk --parallel "$jobs"
-
-echo "== build-web/host: the die icons"
-cmake -S . -B build-web/host -G Ninja -DCMAKE_BUILD_TYPE=Release -DPIP_DESK=ON -DPIP_TESTS=OFF \
-  -DPIP_BENCH=OFF ${PIP_HOST_CMAKE_ARGS:-} >/dev/null
-cmake --build build-web/host --target desktop_files --parallel "$jobs"
-icons=build-web/host/packaging/generated/icons/hicolor
-app_id=$(sed -n 's/^PIP_APP_ID:STRING=//p' build-web/host/CMakeCache.txt)
+echo "== build-web: pipdesk for the browser, its icons and guide"
+cmake --preset web ${PIP_WEB_CMAKE_ARGS:-} >/dev/null
+cmake --build --preset web-site --parallel "${PIP_JOBS:-2}"
+generated=build-web/packaging/generated
+icons=$generated/icons/hicolor
+app_id=$(sed -n 's/^PIP_APP_ID:STRING=//p' build-web/CMakeCache.txt)
 
 mkdir -p "$out/icons"
 out=$(cd "$out" && pwd)
 cp app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
   build-web/pipdesk.js build-web/pipdesk.wasm "$out/"
-cp build-web/host/packaging/generated/web/dice.txt "$out/dice.txt"  # the page's guide, written as the host build is configured
+cp "$generated/web/dice.txt" "$out/dice.txt"  # the page's guide, written as build-web/ is configured
 cp "$icons/48x48/apps/$app_id.png" "$out/icons/pipdesk-48.png"
 cp "$icons/256x256/apps/$app_id.png" "$out/icons/pipdesk-256.png"
 cp "$icons/scalable/apps/$app_id.svg" "$out/icons/pipdesk.svg"
