@@ -1,7 +1,8 @@
 // The page realisation held to the whole site contract, in a browser (scripts/test_web.sh
-// loads web_site_test.html in headless chromium). A person's hands are the page's own: a
-// click on the element, and text put in through the page's editing path, which fires the
-// same beforeinput and input events as keys and pastes do.
+// loads web_site_test.html and drives it, app/web/pipdesk_web_test.py). A person's hands are
+// real: a click on the element here, and typing and pasting by the browser test, which
+// presses real keys and pastes from the real clipboard when the page asks it to, so that
+// every key and paste takes the page's own path for them (beforeinput, then input).
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
@@ -18,19 +19,18 @@ EM_JS(void, web_test_click, (int id), {
   if (e) e.click();
 });
 
-// Puts `text` in at the end of edit `id`, as typing or a paste would.
-EM_JS(void, web_test_insert, (int id, const char* text), {
-  var e = document.querySelector('[data-id="' + id + '"]');
-  if (!e || !e.isConnected) return;
-  e.focus();
-  if (!(e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement)) {
-    // A read-only text box is a plain box that no typing edits: a click into it takes the
-    // focus from the edit that had it, and the keys go nowhere.
-    if (document.activeElement && document.activeElement != e) document.activeElement.blur();
-    return;
-  }
-  e.setSelectionRange(e.value.length, e.value.length);
-  document.execCommand('insertText', false, UTF8ToString(text));
+// Asks the browser test to type or paste `text` at the end of edit `id` ("type" or "paste"
+// in `how`), and waits until it has. Into a read-only text box the keys go nowhere: the
+// browser test takes the focus from the edit that had it, as a click into the box would.
+EM_ASYNC_JS(void, web_test_input, (int id, const char* how, const char* text), {
+  await new Promise(function(done) {
+    window.pipTestDone = done;
+    window.pipTestAsk = {
+      selector : '[data-id="' + id + '"]',
+      how : UTF8ToString(how),
+      text : UTF8ToString(text)
+    };
+  });
 });
 
 class WebUser : public testing::UserActions {
@@ -40,13 +40,11 @@ class WebUser : public testing::UserActions {
     static_cast<WebSite&>(site).TakeEvents();
   }
   void Type(DialogSite& site, int id, std::string_view keys) override {
-    for (char key : keys) {
-      web_test_insert(id, std::string(1, key).c_str());
-      static_cast<WebSite&>(site).TakeEvents();
-    }
+    web_test_input(id, "type", std::string(keys).c_str());
+    static_cast<WebSite&>(site).TakeEvents();
   }
   void Paste(DialogSite& site, int id, std::string_view text) override {
-    web_test_insert(id, std::string(text).c_str());
+    web_test_input(id, "paste", std::string(text).c_str());
     static_cast<WebSite&>(site).TakeEvents();
   }
   void WhileRunning(DialogSite& site, std::function<void()> step) override {

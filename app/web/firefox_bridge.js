@@ -1,0 +1,90 @@
+// Drives firefox-esr over WebDriver BiDi with puppeteer-core for the browser tests
+// (web_driver.py): one JSON request a line on stdin, one JSON reply a line on stdout.
+//   {"op": "goto", "url": "http://127.0.0.1:8000/"}  ->  {"value": null}
+// puppeteer-core comes from the folder PIP_NODE_MODULES (scripts/test_web.sh installs it).
+'use strict';
+const path = require('path');
+const readline = require('readline');
+const puppeteer = require(path.join(process.env.PIP_NODE_MODULES || 'node_modules', 'puppeteer-core'));
+
+let browser = null;
+let page = null;
+
+// Puppeteer's names for the keys web_driver.py names as the DOM does.
+function keyName(k) {
+  return k === ' ' ? 'Space' : k;
+}
+
+async function centre(selector) {
+  const box = await page.$eval(selector, (e) => {
+    const r = e.getBoundingClientRect();
+    return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+  });
+  return box;
+}
+
+const ops = {
+  async launch(req) {
+    browser = await puppeteer.launch({
+      browser: 'firefox', executablePath: '/usr/bin/firefox-esr', headless: true,
+      userDataDir: req.profile, args: ['--width=800', '--height=700'],
+      extraPrefsFirefox: req.prefs || {},
+    });
+    page = (await browser.pages())[0] || (await browser.newPage());
+    return null;
+  },
+  async goto(req) {
+    await page.goto(req.url, { waitUntil: 'load' });
+    return null;
+  },
+  async eval(req) {
+    const v = await page.evaluate(req.expr);
+    return v === undefined ? null : v;
+  },
+  async click(req) {
+    await page.click(req.selector);
+    return null;
+  },
+  async keys(req) {
+    for (const [how, key] of req.steps) await page.keyboard[how](keyName(key));
+    return null;
+  },
+  async insert(req) {
+    await page.keyboard.sendCharacter(req.text);
+    return null;
+  },
+  async tap(req) {
+    const p = await centre(req.selector);
+    await page.touchscreen.tap(p.x, p.y);
+    return null;
+  },
+  async viewport(req) {
+    await page.setViewport({ width: req.width, height: req.height, deviceScaleFactor: req.ratio });
+    return null;
+  },
+  async close() {
+    if (browser) await browser.close();
+    browser = null;
+    return null;
+  },
+};
+
+const lines = readline.createInterface({ input: process.stdin });
+let chain = Promise.resolve();
+lines.on('line', (line) => {
+  chain = chain.then(async () => {
+    let reply;
+    try {
+      const req = JSON.parse(line);
+      reply = { value: await ops[req.op](req) };
+    } catch (e) {
+      reply = { error: String((e && e.stack) || e) };
+    }
+    process.stdout.write(JSON.stringify(reply) + '\n');
+  });
+});
+lines.on('close', () => {
+  chain.then(async () => {
+    if (browser) await browser.close();
+  });
+});
