@@ -10,10 +10,6 @@ const puppeteer = require(path.join(process.env.PIP_NODE_MODULES || 'node_module
 let browser = null;
 let page = null;
 
-// Puppeteer's names for the keys web_driver.py names as the DOM does.
-function keyName(k) {
-  return k === ' ' ? 'Space' : k;
-}
 
 async function centre(selector) {
   const box = await page.$eval(selector, (e) => {
@@ -46,11 +42,7 @@ const ops = {
     return null;
   },
   async keys(req) {
-    for (const [how, key] of req.steps) await page.keyboard[how](keyName(key));
-    return null;
-  },
-  async insert(req) {
-    await page.keyboard.sendCharacter(req.text);
+    for (const [how, key] of req.steps) await page.keyboard[how](key);
     return null;
   },
   async tap(req) {

@@ -138,6 +138,11 @@
           : 'this browser does not let the page run WebAssembly.');
       return;
     }
+    // Most browsers fetch nothing for a page opened as a file; Firefox runs pipdesk from one.
+    if (location.protocol === 'file:') {
+      cannotStart('the page was opened as a file. Open it from a web server.');
+      return;
+    }
     fetch('pipdesk.wasm', { cache: 'no-store' }).then(function (r) {
       if (!r.ok) return 'the server answers ' + r.status + ' for pipdesk.wasm.';
       return r.arrayBuffer().then(function (buf) { return wasmFault(new Uint8Array(buf)); });
@@ -155,11 +160,7 @@
       explain(String(what));
     },
   };
-  if (location.protocol === 'file:') {
-    cannotStart('the page was opened as a file. Open it from a web server.');
-  } else if (typeof WebAssembly !== 'object') {
-    explain('no WebAssembly');
-  }
+  if (typeof WebAssembly !== 'object') explain('no WebAssembly');
   // The module's own fetch fails as a rejected promise, not through onAbort.
   window.addEventListener('unhandledrejection', function (ev) {
     console.error('pipdesk: ' + ev.reason);

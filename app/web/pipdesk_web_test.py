@@ -104,6 +104,7 @@ class Page(Browser):
     def load(self):
         self.driver.get(self.url)
         self.wait(lambda: self.js(SHOWN))
+        self.settle()  # the program has seeded its generator and waits for the person
 
     def js(self, script, *args):
         return self.driver.js(script, *args)
@@ -304,6 +305,10 @@ class Session(Page):
 
     def test_a_page_opened_as_a_file_says_why_it_cannot_start(self):
         self.driver.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        if ENGINE == "firefox":
+            # Firefox lets a page opened as a file load the files beside it: pipdesk runs.
+            self.wait(lambda: self.js(SHOWN), "the panel")
+            return
         text = self.wait(lambda: self.js("var p = document.querySelector('[role=alert]');"
                                          " return p && p.textContent"), "the reason")
         self.assertEqual(text, "pipdesk cannot start here: the page was opened as a file."
@@ -409,9 +414,13 @@ class Keyboard(Page):
         self.keys("ArrowUp")
         self.assertEqual(self.focused_id(), str(first + 11))
         self.assertIn("100-sided", self.value("IDC_PARAMS"))
-        # Space on a check box toggles it.
+        # Space on a check box toggles it. Space is the browser's own activation of a focused
+        # button, which Firefox does not give to key presses sent over WebDriver BiDi (they
+        # reach the page as keys, and Return's keypress even carries a character).
         self.click("IDC_SIZE_MULT_ON")
         self.assertTrue(self.shown("IDC_SIZE_MULT"))
+        if ENGINE == "firefox":
+            return
         self.keys(" ")
         self.assertFalse(self.shown("IDC_SIZE_MULT"))
 

@@ -222,6 +222,8 @@ class WebKit(_Selenium):
         # MiniBrowser keeps its data under XDG_DATA_HOME and XDG_CACHE_HOME: the profile's own.
         for var in ("XDG_DATA_HOME", "XDG_CACHE_HOME"):
             os.environ[var] = os.path.join(profile, var.lower())
+            os.makedirs(os.environ[var], exist_ok=True)
+        os.environ["MESA_SHADER_CACHE_DISABLE"] = "true"  # nothing kept between runs
         super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
                                              options=opts))
         self.driver.set_window_size(800, 700)
@@ -272,9 +274,6 @@ class Firefox(Driver):
     def chord(self, modifier, key):
         self.call("keys", steps=[["down", modifier], ["press", key], ["up", modifier]])
 
-    def insert_text(self, text):
-        self.call("insert", text=text)
-
     def tap(self, selector):
         self.call("tap", selector=selector)
 
@@ -291,6 +290,7 @@ class Firefox(Driver):
             finally:
                 self.proc.stdin.close()
                 self.proc.wait(20)
+                self.proc.stdout.close()
                 self.proc = None
 
 
