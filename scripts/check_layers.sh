@@ -4,9 +4,10 @@
 # into a target and every source file a CMakeLists.txt compiles points to the file's own folder
 # or to a folder lower in the stack. Folders on the same level (console and app) use neither
 # each other, so no circle can form either. bench/ stands on everything, packaging/ included
-# (a benchmark dialog carries pipdesk's resources). Inside toolkit/ the realisations (memory/,
-# qt/, win32/) stand on the core and not on each other, and the core's production files use no
-# realisation (its tests run on the memory one).
+# (a benchmark dialog carries pipdesk's resources). Inside toolkit/ every folder is a
+# realisation of the window layer (memory/, qt/, win32/, web/ and any new one): each stands on
+# the core (the files directly in toolkit/) and not on another, and the core's production files
+# use no realisation (its tests run on the memory one).
 #   scripts/check_layers.sh        prints each offending line and fails, or prints "layers: ok"
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,7 +17,7 @@ level() {
   case "$1" in
     engine | text | process) echo 0 ;;
     toolkit) echo 10 ;;
-    toolkit/memory | toolkit/qt | toolkit/win32 | toolkit/web) echo 11 ;;
+    toolkit/*) echo 11 ;;  # every folder of toolkit/ is a realisation
     panel) echo 20 ;;
     console | app) echo 30 ;;
     packaging) echo 40 ;;
@@ -25,10 +26,11 @@ level() {
   esac
 }
 
-# The folder a path belongs to: toolkit's realisations count as folders of their own.
+# The folder a path belongs to: toolkit's realisations count as folders of their own
+# ("toolkit/tui/tui_site.h" is toolkit/tui's, "toolkit/site.h" the core's).
 unit_of() {
   case "$1" in
-    toolkit/memory/* | toolkit/qt/* | toolkit/win32/* | toolkit/web/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
+    toolkit/*/*) echo "${1%%/*}/$(cut -d/ -f2 <<<"$1")" ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
   esac

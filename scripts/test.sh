@@ -8,6 +8,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 bash scripts/check_format.sh
 bash scripts/check_layers.sh
+bash scripts/check_layers_test.sh
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1

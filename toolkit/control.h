@@ -1,5 +1,6 @@
-// The narrow per-control interface that every realisation (memory, Qt, Win32) provides. It
-// only stores and shows values; the exchange rules and the event routing live above it, once.
+// The narrow per-control interface that every realisation (memory, Qt, Win32, the page)
+// provides. It only stores and shows values; the exchange rules and the event routing live
+// above it, and the rules below in the core's ControlBase and SiteBase (site_base.h), once.
 //
 // The contract every realisation keeps (control_contract_test_util.h holds each one to it):
 //
@@ -14,7 +15,7 @@
 //    group (GroupHolding in radio_groups.h), so a group never holds two checked buttons;
 //    SetChecked(false) clears that button only. A click does the same and reports.
 // 3. The number edits' paste rule (kNumber): a paste, by any path, goes in whole or is
-//    refused whole, as NumberPasteFits (paste_rule.h) judges it; a refused one leaves the text
+//    refused whole, as NumberPasteFits (edit_rules.h) judges it; a refused one leaves the text
 //    and reports nothing. A key that is not a digit is refused the same way.
 // 4. The end rules (ModalEnd in modal_end.h): ended before the modal loop runs, the window
 //    never shows and RunModal gives the end code at once; after the end no event reaches the

@@ -1,8 +1,9 @@
 // The contract of the window layer (control.h, site.h) that every realisation keeps, as one
 // check that each realisation's tests run unchanged on their own platform: which changes
-// report, radio siblings, the number edits' paste rule, the end rules and multi-line text.
-// What the program sets is checked on the site alone; what a person does is checked through
-// the realisation's own UserActions.
+// report, radio siblings, the number edits' paste rule, the end rules, multi-line text and
+// read-only edits. What the program sets is checked on the site alone; what a person, an
+// assistive tool or another program does is checked through the realisation's own
+// UserActions, on every path the platform has (Path).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -75,11 +76,25 @@ inline void PrintTo(const ContractDialog::Seen& s, std::ostream* os) {
   *os << "{event " << static_cast<int>(s.event) << ", id " << s.id << "}";
 }
 
+// The ways besides a person's mouse and keys by which a change reaches a window. A platform
+// that has no such way says so in UserActions::Offers, and the contract skips it there.
+enum class Path {
+  kAssistiveText,     // an assistive tool sets an edit's whole text (its accessible value)
+  kAssistiveEdit,     // an assistive tool replaces a range of an edit's text
+  kAssistiveAction,   // an assistive tool runs a button's action (press, toggle)
+  kOtherProgramText,  // another program's message sets an edit's whole text
+  kOtherProgramEdit,  // another program's message replaces an edit's selection
+};
+
 // A person's hands on one realisation's window: each action goes the platform's own way (a
-// mouse click, key presses, the clipboard) and reaches the dialog as a real one would.
+// mouse click, key presses, the clipboard) and reaches the dialog as a real one would; so do
+// an assistive tool's and another program's, where the platform has them.
 class UserActions {
  public:
   virtual ~UserActions() = default;
+  // Whether the platform has `path`: each realisation answers for every path, false being its
+  // explicit word that no such way exists there.
+  virtual bool Offers(Path path) const = 0;
   // A mouse click on the shown, enabled control `id`.
   virtual void Click(DialogSite& site, int id) = 0;
   // Types `keys` into edit `id`, the caret at the end of its text.
@@ -88,6 +103,32 @@ class UserActions {
   virtual void Paste(DialogSite& site, int id, std::string_view text) = 0;
   // Runs `step` once the modal loop of `site` runs (RunModal is called next).
   virtual void WhileRunning(DialogSite& site, std::function<void()> step) = 0;
+
+  // The paths of Path, each asked only where Offers says the platform has it: an assistive
+  // tool sets edit `id`'s whole text, replaces its characters [from, to) with `text`, or runs
+  // button `id`'s action; another program sets edit `id`'s whole text, or selects [from, to)
+  // and replaces the selection with `text`.
+  virtual void AssistiveSetText(DialogSite& site, int id, std::string_view text) {
+    Unoffered(site, id, text);
+  }
+  virtual void AssistiveEdit(DialogSite& site, int id, int from, int to, std::string_view text) {
+    (void)from, (void)to;
+    Unoffered(site, id, text);
+  }
+  virtual void AssistiveAction(DialogSite& site, int id) { Unoffered(site, id, ""); }
+  virtual void OtherProgramSetsText(DialogSite& site, int id, std::string_view text) {
+    Unoffered(site, id, text);
+  }
+  virtual void OtherProgramEdits(DialogSite& site, int id, int from, int to,
+                                 std::string_view text) {
+    (void)from, (void)to;
+    Unoffered(site, id, text);
+  }
+
+ private:
+  static void Unoffered(DialogSite&, int id, std::string_view) {
+    ADD_FAILURE() << "a path asked of control " << id << " that the platform does not offer";
+  }
 };
 
 // Holds the realisation behind `platform` to the contract of Control.
@@ -263,16 +304,145 @@ inline void ExpectUserPaths(Platform& platform, UserActions& user) {
   dialog.Detach();
 }
 
+// The changes an assistive tool makes: taken and reported once where a person's would be,
+// judged by the number edit's rule, never into a read-only box; buttons as under the mouse.
+inline void ExpectAssistivePaths(ContractDialog& dialog, DialogSite& site, UserActions& user) {
+  using Seen = ContractDialog::Seen;
+  const std::vector<Seen> none;
+  auto changed = [](int id) { return std::vector<Seen>{{Event::Changed, id}}; };
+  At(site, kReadOnlyBox).SetText("roll 1");
+  dialog.seen.clear();
+  if (user.Offers(Path::kAssistiveText)) {
+    const struct {
+      int id;
+      const char* text;
+      const char* after;  // what the edit then holds
+    } sets[] = {
+        {kLineEdit, "set by a tool", "set by a tool"},
+        {kNumberEdit, "-1", "7"},  // refused: not digits only
+        {kNumberEdit, "250", "250"},
+        {kReadOnlyBox, "300", "roll 1"},
+        {kWritableBox, "300", "300"},
+    };
+    At(site, kNumberEdit).SetText("7");
+    dialog.seen.clear();
+    for (const auto& c : sets) {
+      const CString before = At(site, c.id).Text();
+      user.AssistiveSetText(site, c.id, c.text);
+      EXPECT_EQ(At(site, c.id).Text(), c.after) << "a tool's \"" << c.text << "\" into " << c.id;
+      EXPECT_EQ(dialog.seen, before == c.after ? none : changed(c.id))
+          << c.text << " into " << c.id;
+      dialog.seen.clear();
+    }
+  }
+  if (user.Offers(Path::kAssistiveEdit)) {
+    At(site, kWritableBox).SetText("300");
+    At(site, kNumberEdit).SetText("12");
+    dialog.seen.clear();
+    user.AssistiveEdit(site, kReadOnlyBox, 0, 2, "-5");
+    user.AssistiveEdit(site, kNumberEdit, 1, 1, "x");
+    EXPECT_EQ(At(site, kReadOnlyBox).Text(), "roll 1");
+    EXPECT_EQ(At(site, kNumberEdit).Text(), "12");
+    EXPECT_EQ(dialog.seen, none) << "a tool's edit into a read-only box or refused by the rule";
+    user.AssistiveEdit(site, kWritableBox, 0, 2, "-5");
+    EXPECT_EQ(At(site, kWritableBox).Text(), "-50");
+    ASSERT_FALSE(dialog.seen.empty()) << "a tool's edit of the writable box is heard";
+    for (const Seen& seen : dialog.seen) EXPECT_EQ(seen, (Seen{Event::Changed, kWritableBox}));
+    dialog.seen.clear();
+  }
+  if (user.Offers(Path::kAssistiveAction)) {
+    At(site, kRadioA).SetChecked(true);
+    At(site, kCheck).SetChecked(false);
+    user.AssistiveAction(site, kRadioB);
+    EXPECT_FALSE(At(site, kRadioA).Checked()) << "a tool's action moves the check";
+    EXPECT_TRUE(At(site, kRadioB).Checked());
+    user.AssistiveAction(site, kCheck);
+    EXPECT_TRUE(At(site, kCheck).Checked());
+    EXPECT_EQ(dialog.seen,
+              (std::vector<Seen>{{Event::Clicked, kRadioB}, {Event::Clicked, kCheck}}));
+    dialog.seen.clear();
+  }
+}
+
+// Another program's messages: a text set or put in place of the selection is taken and
+// reported once, a read-only box refuses both and reports nothing. (What a number edit does
+// with a text that is not digits only is each platform's own.)
+inline void ExpectOtherProgramPaths(ContractDialog& dialog, DialogSite& site, UserActions& user) {
+  using Seen = ContractDialog::Seen;
+  const std::vector<Seen> none;
+  auto changed = [](int id) { return std::vector<Seen>{{Event::Changed, id}}; };
+  At(site, kReadOnlyBox).SetText("roll 1");
+  dialog.seen.clear();
+  if (user.Offers(Path::kOtherProgramText)) {
+    const struct {
+      int id;
+      const char* text;
+      const char* after;
+    } sets[] = {
+        {kLineEdit, "from outside", "from outside"},
+        {kNumberEdit, "345", "345"},
+        {kReadOnlyBox, "300", "roll 1"},
+        {kWritableBox, "300", "300"},
+    };
+    for (const auto& c : sets) {
+      user.OtherProgramSetsText(site, c.id, c.text);
+      EXPECT_EQ(At(site, c.id).Text(), c.after) << "a message's \"" << c.text << "\" into " << c.id;
+      EXPECT_EQ(dialog.seen, c.id == kReadOnlyBox ? none : changed(c.id)) << c.id;
+      dialog.seen.clear();
+    }
+    At(site, kLineEdit).SetVisible(false);
+    user.OtherProgramSetsText(site, kLineEdit, "hidden");
+    EXPECT_EQ(At(site, kLineEdit).Text(), "hidden") << "a message reaches a hidden edit";
+    EXPECT_EQ(dialog.seen, changed(kLineEdit));
+    At(site, kLineEdit).SetVisible(true);
+    dialog.seen.clear();
+  }
+  if (user.Offers(Path::kOtherProgramEdit)) {
+    At(site, kWritableBox).SetText("300");
+    dialog.seen.clear();
+    user.OtherProgramEdits(site, kReadOnlyBox, 0, 1, "-5");
+    EXPECT_EQ(At(site, kReadOnlyBox).Text(), "roll 1");
+    EXPECT_EQ(dialog.seen, none);
+    user.OtherProgramEdits(site, kWritableBox, 0, 1, "-5");
+    EXPECT_EQ(At(site, kWritableBox).Text(), "-500");
+    EXPECT_EQ(dialog.seen, changed(kWritableBox));
+    dialog.seen.clear();
+  }
+}
+
+// Every path besides a person's mouse and keys that the platform offers, while the window
+// runs; after the end none of them is heard.
+inline void ExpectOtherPaths(Platform& platform, UserActions& user) {
+  using Seen = ContractDialog::Seen;
+  ContractDialog dialog;
+  std::unique_ptr<DialogSite> site = Open(platform, dialog);
+  ASSERT_NE(site, nullptr);
+  std::vector<Seen> after_end;
+  user.WhileRunning(*site, [&] {
+    ExpectAssistivePaths(dialog, *site, user);
+    ExpectOtherProgramPaths(dialog, *site, user);
+    site->EndModal(4);
+    if (user.Offers(Path::kAssistiveText)) user.AssistiveSetText(*site, kLineEdit, "late");
+    if (user.Offers(Path::kAssistiveAction)) user.AssistiveAction(*site, kCheck);
+    if (user.Offers(Path::kOtherProgramText)) user.OtherProgramSetsText(*site, kLineEdit, "late");
+    after_end = dialog.seen;
+  });
+  EXPECT_EQ(site->RunModal(), 4);
+  EXPECT_EQ(after_end, std::vector<Seen>{}) << "no event after the end";
+  dialog.Detach();
+}
+
 }  // namespace contract
 
 // Holds the realisation behind `platform` to the whole contract of the window layer; what a
-// person does goes through `user`.
+// person, an assistive tool or another program does goes through `user`.
 inline void ExpectSiteContract(Platform& platform, UserActions& user) {
   ExpectControlContract(platform);
   contract::ExpectRadioSiblings(platform);
   contract::ExpectMultiLineText(platform);
   contract::ExpectEndRules(platform);
   contract::ExpectUserPaths(platform, user);
+  contract::ExpectOtherPaths(platform, user);
 }
 
 }  // namespace tk::testing

@@ -1,5 +1,7 @@
 #include "toolkit/site.h"
 
+#include "toolkit/cwinapp.h"
+
 namespace tk {
 namespace {
 
@@ -13,6 +15,14 @@ Platform* CurrentPlatform() {
 
 void SetCurrentPlatform(Platform* platform) {
   g_platform = platform;
+}
+
+int RunOn(Platform& platform, CWinApp& app, const std::function<int()>& loop) {
+  Platform* previous = CurrentPlatform();
+  SetCurrentPlatform(&platform);
+  const int status = app.InitInstance() ? loop() : 0;
+  SetCurrentPlatform(previous);
+  return status;
 }
 
 }  // namespace tk

@@ -1,10 +1,12 @@
 // One realised dialog window: the controls built from a template and the window services the
-// dialog code needs. A realisation (memory, Qt, Win32) implements it; CDialog drives it. The
-// contract of control.h binds the window as well as its controls: user events of every path
-// reach CDialog::Dispatch once, and the end rules of modal_end.h hold.
+// dialog code needs. A realisation (memory, Qt, Win32, the page) implements it on the core's
+// SiteBase (site_base.h); CDialog drives it. The contract of control.h binds the window as
+// well as its controls: user events of every path reach CDialog::Dispatch once, and the end
+// rules of modal_end.h hold.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -55,6 +57,7 @@ class DialogSite {
 };
 
 class CDialog;
+class CWinApp;
 
 // Makes dialog windows from templates: the realisation in use for this process.
 class Platform {
@@ -81,5 +84,11 @@ class Platform {
 Platform* CurrentPlatform();
 // Sets the platform that DoModal uses; once by the program's main routine (or by a test).
 void SetCurrentPlatform(Platform* platform);
+
+// What every realisation's RunApplication does once its platform is up: makes `platform` the
+// current one, calls app.InitInstance() and, when that gives TRUE, runs `loop` (the platform's
+// event loop until the program quits) for the status; FALSE gives 0 at once. The platform that
+// was current before is current again afterwards.
+int RunOn(Platform& platform, CWinApp& app, const std::function<int()>& loop);
 
 }  // namespace tk

@@ -9,18 +9,12 @@
 #include "engine/engine.h"
 #include "toolkit/cwinapp.h"
 #include "toolkit/icon.h"
-#include "toolkit/site.h"
-#include "toolkit/web/web_site.h"
+#include "toolkit/web/web_app.h"
 
 int main() {
   // The panel loads its icon while it is constructed, inside InitInstance.
   tk::RegisterIcon(&res::kMainframeIcon);
-  static tk::web::WebPlatform platform;
-  tk::SetCurrentPlatform(&platform);
-  tk::CWinApp* app = tk::AfxGetApp();
-  if (app != nullptr) app->InitInstance();
-  tk::web::ShowProgramEnded(0);
-  return 0;
+  return tk::web::RunApplication(tk::AfxGetApp());
 }
 
 // The generator's state, read by the browser tests to judge a roll exactly against the same

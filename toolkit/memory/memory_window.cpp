@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/paste_rule.h"
-
 namespace tk::memory {
 namespace {
 
@@ -12,55 +10,43 @@ bool IsDigit(char key) {
   return key >= '0' && key <= '9';
 }
 
-bool HasCheckState(ControlKind kind) {
-  return kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
-}
-
 }  // namespace
 
-MemoryControl::MemoryControl(MemorySite& site, const ControlTemplate& row)
-    : site_(&site), row_(&row) {
-  // As the template creates them: edits start empty, every other control shows its caption.
-  if (row.kind != ControlKind::Edit) text_ = CString(row.caption);
+MemoryControl::MemoryControl(MemorySite& site, size_t index) : StoredControl(site, index) {}
+
+MemorySite& MemoryControl::memory() const {
+  return static_cast<MemorySite&>(site());
 }
 
 void MemoryControl::SetText(const CString& text) {
-  site_->Record(WindowCall::Op::Text, row_->id, 0);
-  text_ = text;
+  memory().Record(WindowCall::Op::Text, Row().id, 0);
+  StoredControl::SetText(text);
+}
+
+void MemoryControl::PutText(const CString& text) {
+  StoredControl::PutText(text);
   caret_ = text_.size();
   ++text_writes_;
-  if (row_->kind == ControlKind::Edit) site_->Report(Event::Changed, row_->id);
 }
 
 void MemoryControl::SetChecked(bool checked) {
-  site_->Record(WindowCall::Op::Check, row_->id, checked ? 1 : 0);
-  if (!HasCheckState(row_->kind)) return;
-  if (checked && row_->kind == ControlKind::RadioButton) {
-    site_->CheckInGroup(static_cast<size_t>(IndexOfId(*site_->template_, row_->id)));
-  } else {
-    checked_ = checked;
-  }
+  memory().Record(WindowCall::Op::Check, Row().id, checked ? 1 : 0);
+  StoredControl::SetChecked(checked);
 }
 
 void MemoryControl::SetVisible(bool visible) {
-  site_->Record(WindowCall::Op::Show, row_->id, visible ? 1 : 0);
-  visible_ = visible;
+  memory().Record(WindowCall::Op::Show, Row().id, visible ? 1 : 0);
+  StoredControl::SetVisible(visible);
 }
 
 void MemoryControl::SetEnabled(bool enabled) {
-  site_->Record(WindowCall::Op::Enable, row_->id, enabled ? 1 : 0);
-  enabled_ = enabled;
+  memory().Record(WindowCall::Op::Enable, Row().id, enabled ? 1 : 0);
+  StoredControl::SetEnabled(enabled);
 }
 
 MemorySite::MemorySite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl),
-      dialog_(&dialog),
-      groups_(DeriveRadioGroups(tmpl)),
-      client_{tmpl.rect.cx, tmpl.rect.cy},
-      end_(dialog) {
-  controls_.reserve(tmpl.controls.size());
-  for (const ControlTemplate& row : tmpl.controls)
-    controls_.push_back(std::make_unique<MemoryControl>(*this, row));
+    : SiteBase(tmpl, dialog), dialog_(&dialog), client_{tmpl.rect.cx, tmpl.rect.cy} {
+  for (size_t i = 0; i < tmpl.controls.size(); ++i) Add(std::make_unique<MemoryControl>(*this, i));
 }
 
 MemorySite::~MemorySite() {
@@ -68,8 +54,8 @@ MemorySite::~MemorySite() {
 }
 
 MemoryControl* MemorySite::Find(int id) {
-  const int index = IndexOfId(*template_, id);
-  return index < 0 ? nullptr : controls_[static_cast<size_t>(index)].get();
+  const int index = IndexOfId(Template(), id);
+  return index < 0 ? nullptr : &static_cast<MemoryControl&>(ControlAt(static_cast<size_t>(index)));
 }
 
 MemoryControl& MemorySite::Item(int id) {
@@ -78,58 +64,38 @@ MemoryControl& MemorySite::Item(int id) {
   return *c;
 }
 
-void MemorySite::Report(Event event, int id) {
-  end_.Deliver(event, id);  // once ended, nothing reaches the dialog any more
-}
-
-void MemorySite::CheckInGroup(size_t index) {
-  if (const RadioGroup* group = GroupHolding(groups_, index)) {
-    for (size_t b : group->buttons) controls_[b]->checked_ = b == index;
-  } else {
-    controls_[index]->checked_ = true;
-  }
-}
-
 MemoryControl* MemorySite::Usable(int id) {
-  MemoryControl* c = end_.ended() ? nullptr : Find(id);
+  MemoryControl* c = ended() ? nullptr : Find(id);
   return c && c->visible_ && c->enabled_ ? c : nullptr;
 }
 
 MemoryControl* MemorySite::Editable(int id) {
   MemoryControl* c = Usable(id);
-  if (!c || c->row_->kind != ControlKind::Edit || (c->row_->style & kReadOnly)) return nullptr;
+  if (!c || c->Row().kind != ControlKind::Edit || (c->Row().style & kReadOnly)) return nullptr;
   return c;
 }
 
 void MemorySite::Click(int id) {
   MemoryControl* c = Usable(id);
   if (!c) return;
-  switch (c->row_->kind) {
-    case ControlKind::RadioButton:
-      CheckInGroup(static_cast<size_t>(IndexOfId(*template_, id)));
-      Report(Event::Clicked, id);
-      break;
-    case ControlKind::CheckBox:
-      c->checked_ = !c->checked_;
-      Report(Event::Clicked, id);
-      break;
-    case ControlKind::PushButton:
-      Report(Event::Clicked, id);
-      break;
-    case ControlKind::GroupBox:
-    case ControlKind::Static:
-    case ControlKind::Edit:
-      break;
-  }
+  const ControlKind kind = c->Row().kind;
+  if (kind != ControlKind::PushButton && !HasCheckState(kind)) return;  // frames, labels, edits
+  SiteBase::Click(c->index());
+  Report(Event::Clicked, id);
 }
 
 void MemorySite::TypeKey(int id, char key) {
   MemoryControl* c = Editable(id);
   if (!c) return;
-  if ((c->row_->style & kNumber) && !IsDigit(key)) return;
-  c->text_.insert(c->caret_, 1, key);
-  ++c->caret_;
-  Report(Event::Changed, id);
+  if ((c->Row().style & kNumber) && !IsDigit(key)) return;  // a key that is no digit
+  Insert(*c, std::string_view(&key, 1));
+}
+
+void MemorySite::Insert(MemoryControl& c, std::string_view text) {
+  if (!EditTakesPaste(c.Row(), c.text_.size(), text)) return;
+  c.text_.insert(c.caret_, text);
+  c.caret_ += text.size();
+  Report(Event::Changed, c.Row().id);
 }
 
 void MemorySite::Type(int id, std::string_view keys) {
@@ -154,16 +120,12 @@ void MemorySite::ClearEdit(int id) {
 
 void MemorySite::Paste(int id, std::string_view text) {
   MemoryControl* c = Editable(id);
-  if (!c || text.empty()) return;
-  if ((c->row_->style & kNumber) && !NumberPasteFits(c->text_.size(), text, kEditHolds)) return;
-  c->text_.insert(c->caret_, text);
-  c->caret_ += text.size();
-  Report(Event::Changed, id);
+  if (c && !text.empty()) Insert(*c, text);
 }
 
 void MemorySite::PlaceCaret(int id, size_t pos) {
   MemoryControl* c = Usable(id);
-  if (!c || c->row_->kind != ControlKind::Edit) return;
+  if (!c || c->Row().kind != ControlKind::Edit) return;
   c->caret_ = pos < c->text_.size() ? pos : c->text_.size();
 }
 
@@ -180,15 +142,15 @@ void MemorySite::PressF1() {
 }
 
 void MemorySite::SendText(int id, std::string_view text) {
-  MemoryControl* c = end_.ended() ? nullptr : Find(id);
-  if (!c || c->row_->kind != ControlKind::Edit || (c->row_->style & kReadOnly)) return;
+  MemoryControl* c = ended() ? nullptr : Find(id);
+  if (!c || c->Row().kind != ControlKind::Edit || (c->Row().style & kReadOnly)) return;
   c->text_ = text;
   c->caret_ = c->text_.size();
   Report(Event::Changed, id);
 }
 
 void MemorySite::SetMinimized(bool minimized) {
-  if (end_.ended() || minimized_ == minimized) return;
+  if (ended() || minimized_ == minimized) return;
   minimized_ = minimized;
   Paint();
 }
@@ -199,7 +161,7 @@ void MemorySite::Paint() {
 
 HICON MemorySite::QueryDragIcon() {
   HICON icon = nullptr;
-  end_.Deliver(Event::QueryDragIcon, 0, &icon);
+  Report(Event::QueryDragIcon, 0, &icon);
   return icon;
 }
 
@@ -208,14 +170,9 @@ int MemorySite::ShowMessage(const CString& text, const CString& caption, unsigne
   return IDOK;
 }
 
-int MemorySite::RunModal() {
-  // A dialog ended during its initialisation never takes input.
-  if (!end_.ended() && script) script(*this);
-  return end_.Result(IDCANCEL);
-}
-
-void MemorySite::EndModal(int code) {
-  end_.End(code);
+int MemorySite::RunLoop() {
+  if (script) script(*this);
+  return IDCANCEL;
 }
 
 void MemorySite::SetIcon(HICON icon, int which) {

@@ -2,13 +2,14 @@
 // (clicks, keystrokes, pastes, Esc, close, F1, minimising) that behave as the real controls do
 // and reach the dialog through CDialog::Dispatch like real events. Used by tests and fuzzing.
 //
-// What it implements of the contract (control.h): every rule, the radio siblings, the paste
-// rule over an edit of kEditHolds characters and the end rules (ModalEnd) included.
-// Where it knowingly differs from a real platform:
+// What it provides on the core (site_base.h): StoredControl's values, a caret and a record of
+// the program's calls; the user actions as input hooks; a modal loop that runs a script. The
+// rules (reports, radio siblings, the edits' rules of edit_rules.h, the end rules) are the
+// core's. Where it knowingly differs from a real platform:
 // - No selection: a paste goes in at the caret; ClearEdit stands for "select all, delete".
 // - Another program's text (SendText) is the one path that puts any text into a number edit,
 //   as a message from outside does on a real platform; the panel's rules for such texts are
-//   tested through it.
+//   tested through it. No assistive tool reaches it.
 // - Multi-line edits keep any text as set; no line breaking, scrolling or fonts.
 // - No focus, Tab order, painting or pixels: Paint reports, DefaultPaint only counts.
 #pragma once
@@ -19,16 +20,13 @@
 #include <vector>
 
 #include "toolkit/cdialog.h"
-#include "toolkit/control.h"
-#include "toolkit/modal_end.h"
-#include "toolkit/site.h"
+#include "toolkit/edit_rules.h"
+#include "toolkit/site_base.h"
+#include "toolkit/stored_control.h"
 
 namespace tk::memory {
 
 class MemorySite;
-
-// The characters an edit holds, as many as a Qt line edit holds by default.
-inline constexpr size_t kEditHolds = 32767;
 
 // One call the program made on the window, as the site records it once asked to:
 // {Op::Show, 1046, 0} hid control 1046. Icons record their ICON_BIG or ICON_SMALL as `value`
@@ -42,20 +40,15 @@ struct WindowCall {
 };
 class MemoryPlatform;
 
-// One control as plain values.
-class MemoryControl : public Control {
+// One control as plain values, with a caret and the record of the program's calls.
+class MemoryControl : public StoredControl {
  public:
-  MemoryControl(MemorySite& site, const ControlTemplate& row);
+  MemoryControl(MemorySite& site, size_t index);
 
-  const ControlTemplate& Row() const override { return *row_; }
-  CString Text() const override { return text_; }
-  // Stores the text and puts the caret at its end; an edit then reports a change.
+  // Records the call, then keeps the core's rules.
   void SetText(const CString& text) override;
-  bool Checked() const override { return checked_; }
   void SetChecked(bool checked) override;
-  bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override;
-  bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
 
   // Caret position in an edit (0 .. text size).
@@ -63,14 +56,13 @@ class MemoryControl : public Control {
   // How many times SetText stored a text: a push that finds an equal text adds nothing.
   int text_writes() const { return text_writes_; }
 
+ protected:
+  // Stores the text and puts the caret at its end.
+  void PutText(const CString& text) override;
+
  private:
   friend class MemorySite;
-  MemorySite* site_;
-  const ControlTemplate* row_;
-  CString text_;
-  bool checked_ = false;
-  bool visible_ = true;
-  bool enabled_ = true;
+  MemorySite& memory() const;
   size_t caret_ = 0;
   int text_writes_ = 0;
 };
@@ -90,7 +82,7 @@ struct DrawnIcon {
 };
 
 // A realised dialog window held in memory.
-class MemorySite : public DialogSite {
+class MemorySite : public SiteBase {
  public:
   MemorySite(const DialogTemplate& tmpl, CDialog& dialog);
   ~MemorySite() override;
@@ -115,7 +107,7 @@ class MemorySite : public DialogSite {
   // Selects everything and deletes it (one report when the edit was not empty).
   void ClearEdit(int id);
   // Inserts `text` at the caret as a paste does (one report), unless the edit is read-only,
-  // hidden or disabled; a number edit takes it only whole under the paste rule (paste_rule.h).
+  // hidden or disabled; an edit takes it only whole under its rules (edit_rules.h).
   void Paste(int id, std::string_view text);
   // Another program sets the edit's whole text by a message: any text, hidden and disabled
   // edits too (one report), until the window has ended; a read-only edit refuses it.
@@ -146,19 +138,13 @@ class MemorySite : public DialogSite {
   // --- what the user saw ---
   const std::vector<ShownMessage>& messages() const { return messages_; }
   void ClearMessages() { messages_.clear(); }
-  bool ended() const { return end_.ended(); }
-  int end_code() const { return end_.code(); }
   HICON icon(int which) const { return which == ICON_BIG ? big_icon_ : small_icon_; }
   const std::vector<DrawnIcon>& drawn_icons() const { return drawn_; }
   int erase_count() const { return erases_; }
   int default_paints() const { return default_paints_; }
 
   // DialogSite
-  const DialogTemplate& Template() const override { return *template_; }
-  Control& At(size_t index) override { return *controls_.at(index); }
   int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
-  int RunModal() override;
-  void EndModal(int code) override;
   void SetIcon(HICON icon, int which) override;
   bool IsIconic() const override { return minimized_; }
   PixelSize ClientSize() const override { return client_; }
@@ -170,29 +156,28 @@ class MemorySite : public DialogSite {
   // What RunModal does while "the user" works the window; set by MemoryPlatform.
   std::function<void(MemorySite&)> script;
 
+ protected:
+  // Runs the script; IDCANCEL when it ends without ending the window.
+  int RunLoop() override;
+
  private:
   friend class MemoryControl;
   friend class MemoryPlatform;
-  void Report(Event event, int id);
   void Record(WindowCall::Op op, int id, int value) {
     if (recording_) calls_.push_back({op, id, value});
   }
-  // Checks the radio button at `index` and clears the rest of its group.
-  void CheckInGroup(size_t index);
+  // Puts `text` into edit `c` at its caret and reports, when the edit's rules take it.
+  void Insert(MemoryControl& c, std::string_view text);
   MemoryControl* Editable(int id);  // a usable edit that is not read-only, else nullptr
   MemoryControl* Usable(int id);    // shown and enabled in an open window, else nullptr
 
-  const DialogTemplate* template_;
   CDialog* dialog_;
-  std::vector<std::unique_ptr<MemoryControl>> controls_;
-  std::vector<RadioGroup> groups_;
   std::vector<ShownMessage> messages_;
   std::vector<DrawnIcon> drawn_;
   PixelSize client_;
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
   bool minimized_ = false;
-  ModalEnd end_;
   int erases_ = 0;
   int default_paints_ = 0;
   bool recording_ = false;

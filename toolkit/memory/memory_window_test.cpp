@@ -140,8 +140,8 @@ TEST_F(Actions, APasteGoesInAtTheCaretWithOneReportOrIsRefusedWhole) {
   site.Paste(kFree, "-7x\r\r\n");
   EXPECT_EQ(Text(kFree), "1-7x\r\r\n2");
   EXPECT_EQ(site.Item(kFree).caret(), 7u);
-  site.Paste(kDigits, "-7");  // a number edit takes digits only
-  site.Paste(kDigits, std::string(tk::memory::kEditHolds - 1, '0'));  // would not fit whole
+  site.Paste(kDigits, "-7");                                  // a number edit takes digits only
+  site.Paste(kDigits, std::string(tk::kEditHolds - 1, '0'));  // would not fit whole
   EXPECT_EQ(Text(kDigits), "12");
   site.Paste(kDigits, "70");
   EXPECT_EQ(Text(kDigits), "1702");
@@ -151,15 +151,13 @@ TEST_F(Actions, APasteGoesInAtTheCaretWithOneReportOrIsRefusedWhole) {
   EXPECT_EQ(dlg.log, "changed:9;changed:8;");
 }
 
-// Another program's message puts any text into an edit, a hidden number edit too; a read-only
-// edit keeps what the program set.
+// Another program's message puts any text into an edit, a hidden number edit too (the rest of
+// its rules are the contract's); a label takes none.
 TEST_F(Actions, AnotherProgramsTextGoesInWholeWithOneReport) {
   site.Item(kDigits).SetVisible(false);
   site.SendText(kDigits, "-5");
-  site.SendText(kReadOnly, "a\r\r\nb");
   site.SendText(kLabel, "x");  // not an edit: nothing
   EXPECT_EQ(Text(kDigits), "-5");
-  EXPECT_EQ(Text(kReadOnly), "");
   EXPECT_EQ(Text(kLabel), "E\nn");
   EXPECT_EQ(dlg.log, "changed:8;");
 }
@@ -329,6 +327,13 @@ namespace {
 // A person's hands on a memory window: its own simulated actions, the caret at the end.
 class MemoryUser : public tk::testing::UserActions {
  public:
+  // No assistive tool reaches memory; another program's text does, by SendText.
+  bool Offers(tk::testing::Path path) const override {
+    return path == tk::testing::Path::kOtherProgramText;
+  }
+  void OtherProgramSetsText(tk::DialogSite& site, int id, std::string_view text) override {
+    Memory(site).SendText(id, text);
+  }
   void Click(tk::DialogSite& site, int id) override { Memory(site).Click(id); }
   void Type(tk::DialogSite& site, int id, std::string_view keys) override {
     ToEnd(site, id);

@@ -21,11 +21,7 @@ int RunApplication(CWinApp* app, const char* program_name) {
   guard.reset();
 
   QtPlatform platform;
-  Platform* previous = CurrentPlatform();
-  SetCurrentPlatform(&platform);
-  const int status = app->InitInstance() ? QApplication::exec() : 0;
-  SetCurrentPlatform(previous);
-  return status;
+  return RunOn(platform, *app, [] { return QApplication::exec(); });
 }
 
 }  // namespace tk::qt

@@ -12,7 +12,7 @@
 
 #include <limits>
 
-#include "toolkit/paste_rule.h"
+#include "toolkit/edit_rules.h"
 #include "toolkit/qt/button_access.h"
 #include "toolkit/qt/classic_widgets.h"
 #include "toolkit/qt/narrow_check_style.h"
@@ -28,9 +28,9 @@ class ButtonControl : public WidgetControl {
   ButtonControl(const ControlTemplate& row, QAbstractButton* button, ControlHost& host)
       : WidgetControl(row, button, host), button_(button) {}
   CString Text() const override { return ToCString(button_->text()); }
-  void SetText(const CString& text) override { button_->setText(ToQString(text)); }
+  void PutText(const CString& text) override { button_->setText(ToQString(text)); }
   bool Checked() const override { return button_->isCheckable() && button_->isChecked(); }
-  void SetChecked(bool checked) override {
+  void PutChecked(bool checked) override {
     if (!button_->isCheckable() || button_->isChecked() == checked) return;
     QButtonGroup* group = button_->group();
     if (!checked && group && group->exclusive()) {
@@ -64,11 +64,8 @@ class LineEditControl : public WidgetControl {
   LineEditControl(const LineEditControl&) = delete;
   LineEditControl& operator=(const LineEditControl&) = delete;
   CString Text() const override { return ToCString(edit_->text()); }
-  // The program's text goes in whatever it holds and reports once.
-  void SetText(const CString& text) override {
-    Put(ToQString(text));
-    host().Report(Event::Changed, Row().id);
-  }
+  // The program's text goes in whatever it holds, unheard.
+  void PutText(const CString& text) override { Put(ToQString(text)); }
 
  private:
   void Put(const QString& text) {
@@ -111,11 +108,8 @@ class TextBoxControl : public WidgetControl {
   TextBoxControl(const TextBoxControl&) = delete;
   TextBoxControl& operator=(const TextBoxControl&) = delete;
   CString Text() const override { return WidgetToPanel(box_->toPlainText()); }
-  // The program's text reports exactly once, whether the box is read-only or not.
-  void SetText(const CString& text) override {
-    Put(PanelToWidget(text));
-    host().Report(Event::Changed, Row().id);
-  }
+  // The program's text goes in unheard, whether the box is read-only or not.
+  void PutText(const CString& text) override { Put(PanelToWidget(text)); }
 
  private:
   void Put(const QString& text) {
@@ -156,26 +150,20 @@ class TextBox : public QPlainTextEdit {
   bool keeps_return_;
 };
 
-// The characters a single-line edit holds, as many as a Qt line edit holds by default.
-constexpr size_t kEditHolds = 32767;
-
-// Refuses an edit's change, typed or pasted, that would leave more than `holds` characters
-// or, in a number edit, anything but digits (the paste rule, judged on the whole text the
-// change would leave); the edit then keeps the text it had.
+// Refuses an edit's change, typed or pasted, that would leave a text the edit may not hold
+// (EditMayHold: more than kEditHolds characters or, in a number edit, anything but digits,
+// judged on the whole text the change would leave); the edit then keeps the text it had.
 class EditValidator : public QValidator {
  public:
-  EditValidator(size_t holds, bool digits_only, QObject* parent)
-      : QValidator(parent), holds_(holds), digits_only_(digits_only) {}
+  EditValidator(const ControlTemplate& row, QObject* parent) : QValidator(parent), row_(&row) {}
   State validate(QString& text, int&) const override {
     const std::u16string_view whole(reinterpret_cast<const char16_t*>(text.utf16()),
                                     static_cast<size_t>(text.size()));
-    if (digits_only_) return NumberPasteFits(0, whole, holds_) ? Acceptable : Invalid;
-    return whole.size() <= holds_ ? Acceptable : Invalid;
+    return EditMayHold(*row_, whole) ? Acceptable : Invalid;
   }
 
  private:
-  size_t holds_;
-  bool digits_only_;
+  const ControlTemplate* row_;
 };
 
 // Reports a click of `button` under `id`; setChecked and setText raise no clicked signal.
@@ -259,7 +247,7 @@ std::unique_ptr<WidgetControl> BuildEdit(const ControlTemplate& row, const CStri
   // short without a word ("0000…7" would lose its 7), so the widget takes any length and the
   // validator refuses a change that does not fit whole, typed or pasted.
   edit->setMaxLength(std::numeric_limits<int>::max());
-  edit->setValidator(new EditValidator(kEditHolds, (s & kNumber) != 0, edit));
+  edit->setValidator(new EditValidator(row, edit));
   if (!text.empty()) edit->setText(ToQString(text));
   return std::make_unique<LineEditControl>(row, edit, host);
 }

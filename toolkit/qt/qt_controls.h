@@ -1,6 +1,7 @@
 // The controls of a dialog realised as Qt widgets, one builder per kind of control, each
 // building its widget from one template row. The widgets report what a person does (clicks,
-// typing) and, as Control::SetText promises, a text set into an edit.
+// typing); the program's own texts and checks are put in silently, the core (site_base.h)
+// reporting them as Control::SetText promises.
 #pragma once
 
 #include <QWidget>
@@ -18,7 +19,7 @@ class QPlainTextEdit;
 
 namespace tk::qt {
 
-// Where the widgets' events go: what a person does and the change reports of Control::SetText.
+// Where the widgets' events go: what a person or an assistive tool does.
 class ControlHost {
  public:
   virtual ~ControlHost() = default;
@@ -26,22 +27,30 @@ class ControlHost {
   virtual void Report(Event event, int id) = 0;
 };
 
-// A control realised by one widget. Visible and Enabled are the control's own flags: a child
-// of a window not yet shown is still "visible" unless it was hidden.
-class WidgetControl : public Control {
+// The storage of a control realised by one widget: its state as the widget shows it. Visible
+// and Enabled are the control's own flags: a child of a window not yet shown is still
+// "visible" unless it was hidden.
+class WidgetControl {
  public:
   WidgetControl(const ControlTemplate& row, QWidget* widget, ControlHost& host)
       : row_(&row), widget_(widget), host_(&host) {}
+  virtual ~WidgetControl() = default;
+  WidgetControl(const WidgetControl&) = delete;
+  WidgetControl& operator=(const WidgetControl&) = delete;
 
-  const ControlTemplate& Row() const override { return *row_; }
-  CString Text() const override { return CString(); }
-  void SetText(const CString&) override {}
-  bool Checked() const override { return false; }
-  void SetChecked(bool) override {}
-  bool Visible() const override;
-  void SetVisible(bool visible) override;
-  bool Enabled() const override;
-  void SetEnabled(bool enabled) override;
+  const ControlTemplate& Row() const { return *row_; }
+  // The text the widget shows, in panel form; a button's caption.
+  virtual CString Text() const { return CString(); }
+  // Shows the program's `text` and reports nothing.
+  virtual void PutText(const CString&) {}
+  // The check a button shows; false for other kinds.
+  virtual bool Checked() const { return false; }
+  // Shows the program's check on this button alone and reports nothing.
+  virtual void PutChecked(bool) {}
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
 
   // The widget that shows this control.
   QWidget* widget() const { return widget_; }

@@ -35,6 +35,26 @@ class ShownQtPlatform : public Platform {
 // widgets' own event handling.
 class QtUser : public tk::testing::UserActions {
  public:
+  // Assistive tools reach the widgets through Qt's accessible interfaces; no message from
+  // another program reaches a Qt widget.
+  bool Offers(tk::testing::Path path) const override {
+    using tk::testing::Path;
+    return path == Path::kAssistiveText || path == Path::kAssistiveEdit ||
+           path == Path::kAssistiveAction;
+  }
+  void AssistiveSetText(DialogSite& site, int id, std::string_view text) override {
+    Access(site, id)->setText(QAccessible::Value, ToQ(text));
+  }
+  void AssistiveEdit(DialogSite& site, int id, int from, int to, std::string_view text) override {
+    QAccessibleEditableTextInterface* edit = Access(site, id)->editableTextInterface();
+    ASSERT_NE(edit, nullptr) << id;
+    edit->replaceText(from, to, ToQ(text));
+  }
+  void AssistiveAction(DialogSite& site, int id) override {
+    QAccessibleActionInterface* actions = Access(site, id)->actionInterface();
+    ASSERT_NE(actions, nullptr) << id;
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+  }
   // Clicks near the left edge, on a radio button's or check box's mark.
   void Click(DialogSite& site, int id) override {
     QWidget* widget = Widget(site, id);
@@ -42,11 +62,10 @@ class QtUser : public tk::testing::UserActions {
   }
   void Type(DialogSite& site, int id, std::string_view keys) override {
     QWidget* edit = ToEnd(site, id);
-    QTest::keyClicks(edit, QString::fromUtf8(keys.data(), static_cast<qsizetype>(keys.size())));
+    QTest::keyClicks(edit, ToQ(keys));
   }
   void Paste(DialogSite& site, int id, std::string_view text) override {
-    QGuiApplication::clipboard()->setText(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    QGuiApplication::clipboard()->setText(ToQ(text));
     QWidget* widget = ToEnd(site, id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->paste();
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) box->paste();
@@ -57,6 +76,12 @@ class QtUser : public tk::testing::UserActions {
 
  private:
   static QWidget* Widget(DialogSite& site, int id) { return static_cast<QtSite&>(site).Widget(id); }
+  static QAccessibleInterface* Access(DialogSite& site, int id) {
+    return QAccessible::queryAccessibleInterface(Widget(site, id));
+  }
+  static QString ToQ(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
   static QWidget* ToEnd(DialogSite& site, int id) {
     QWidget* widget = Widget(site, id);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->end(false);
@@ -75,55 +100,6 @@ TEST(SiteContract, QtRealisationKeepsItOnAShownWindow) {
   ShownQtPlatform platform;
   QtUser user;
   tk::testing::ExpectSiteContract(platform, user);
-}
-
-// An assistive tool sets and edits text through the accessible interface, which Qt offers on a
-// read-only box too: the read-only box keeps what the program set and reports nothing; the
-// writable box takes each change and reports it.
-TEST(ReadOnlyBox, KeepsTheProgramsTextAgainstAnAssistiveTool) {
-  using tk::testing::ContractDialog;
-  using tk::testing::contract::At;
-  using Seen = ContractDialog::Seen;
-  ShownQtPlatform platform;
-  ContractDialog dialog;
-  std::unique_ptr<DialogSite> site = tk::testing::contract::Open(platform, dialog);
-  ASSERT_NE(site, nullptr);
-  const struct {
-    const char* what;
-    std::function<void(QAccessibleInterface*)> edit;
-    CString writable;  // what the writable box holds after it, from ""
-  } edits[] = {
-      {"set", [](QAccessibleInterface* a) { a->setText(QAccessible::Value, "300"); }, "300"},
-      {"insert", [](QAccessibleInterface* a) { a->editableTextInterface()->insertText(0, "1"); },
-       "1300"},
-      {"replace",
-       [](QAccessibleInterface* a) { a->editableTextInterface()->replaceText(0, 2, "-5"); },
-       "-500"},
-      {"delete", [](QAccessibleInterface* a) { a->editableTextInterface()->deleteText(0, 4); }, ""},
-  };
-  const CString line = "roll 1\r\r\n+0/die";
-  At(*site, tk::testing::kReadOnlyBox).SetText(line);
-  At(*site, tk::testing::kWritableBox).SetText("");
-  dialog.seen.clear();
-  for (int id : {tk::testing::kReadOnlyBox, tk::testing::kWritableBox}) {
-    const bool read_only = id == tk::testing::kReadOnlyBox;
-    QAccessibleInterface* access =
-        QAccessible::queryAccessibleInterface(static_cast<QtSite&>(*site).Widget(id));
-    ASSERT_NE(access, nullptr);
-    ASSERT_NE(access->editableTextInterface(), nullptr);
-    for (const auto& e : edits) {
-      e.edit(access);
-      EXPECT_EQ(At(*site, id).Text(), read_only ? line : e.writable) << e.what << " into " << id;
-      if (read_only) {
-        EXPECT_EQ(dialog.seen, std::vector<Seen>{}) << e.what;
-      } else {  // Qt replaces as a removal and an insertion, each heard
-        EXPECT_FALSE(dialog.seen.empty()) << e.what;
-        for (const Seen& seen : dialog.seen) EXPECT_EQ(seen, (Seen{Event::Changed, id})) << e.what;
-      }
-      dialog.seen.clear();
-    }
-  }
-  dialog.Detach();
 }
 
 }  // namespace

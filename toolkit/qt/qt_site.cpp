@@ -17,7 +17,7 @@
 #include "toolkit/qt/statics_layer.h"
 #include "toolkit/qt/text_window.h"
 #include "toolkit/qt/window_placement.h"
-#include "toolkit/radio_groups.h"
+#include "toolkit/stored_control.h"
 
 namespace tk::qt {
 namespace {
@@ -48,97 +48,84 @@ CString AsDocumentGivesItBack(const CString& text) {
 }  // namespace
 
 // A frame or caption: the window's statics layer paints it and keeps its state.
-class QtSite::PaintedControl : public Control {
+class QtSite::PaintedControl {
  public:
   PaintedControl(StaticsLayer& layer, size_t item) : layer_(layer), item_(item) {}
 
-  const ControlTemplate& Row() const override { return layer_.Row(item_); }
-  CString Text() const override { return ToCString(layer_.Text(item_)); }
-  void SetText(const CString& text) override { layer_.SetText(item_, ToQString(text)); }
-  bool Checked() const override { return false; }
-  void SetChecked(bool) override {}
-  bool Visible() const override { return layer_.Shown(item_); }
-  void SetVisible(bool visible) override { layer_.SetShown(item_, visible); }
-  bool Enabled() const override { return layer_.Enabled(item_); }
-  void SetEnabled(bool enabled) override { layer_.SetEnabled(item_, enabled); }
+  CString Text() const { return ToCString(layer_.Text(item_)); }
+  void PutText(const CString& text) { layer_.SetText(item_, ToQString(text)); }
+  bool Visible() const { return layer_.Shown(item_); }
+  void SetVisible(bool visible) { layer_.SetShown(item_, visible); }
+  bool Enabled() const { return layer_.Enabled(item_); }
+  void SetEnabled(bool enabled) { layer_.SetEnabled(item_, enabled); }
 
  private:
   StaticsLayer& layer_;
   size_t item_;  // its number in the layer
 };
 
-// A control whose widget is not built yet: keeps the text, check, shown and enabled state the
-// dialog gives it, as the widget would give them back ("1" set into a hidden edit reads "1"
-// and is reported as a change, as on a widget). Shown while the window is up, it has its
-// widget built and hands over to it.
-class QtSite::StandIn : public Control {
+// A control whose widget is not built yet: the core's plain values, keeping the text as the
+// widget would give it back ("1" set into a hidden edit reads "1"; a multi-line edit gives a
+// non-breaking space back as a blank).
+class QtSite::StandIn : public StoredControl {
  public:
-  StandIn(QtSite& site, size_t index)
-      : site_(site),
-        index_(index),
-        text_(Row().kind == ControlKind::Edit ? CString() : ToCString(ToQString(Row().caption))) {}
-
-  const ControlTemplate& Row() const override { return site_.template_->controls[index_]; }
-  CString Text() const override { return text_; }
-  void SetText(const CString& text) override {
+  StandIn(QtSite& site, size_t index) : StoredControl(site, index) {
+    if (Row().kind != ControlKind::Edit) text_ = ToCString(ToQString(Row().caption));
+  }
+  void PutText(const CString& text) override {
     text_ = Row().kind == ControlKind::Edit && (Row().style & kMultiLine)
                 ? AsDocumentGivesItBack(text)
                 : ToCString(ToQString(text));
-    if (Row().kind == ControlKind::Edit) site_.Report(Event::Changed, Row().id);
   }
-  bool Checked() const override { return checked_; }
-  void SetChecked(bool checked) override {
-    const bool checkable =
-        Row().kind == ControlKind::RadioButton || Row().kind == ControlKind::CheckBox;
-    if (!checkable || checked_ == checked) return;
-    checked_ = checked;
-    if (checked) site_.ClearOthersInGroup(index_);
-  }
-  bool Visible() const override { return visible_; }
-  void SetVisible(bool visible) override {
-    if (visible && site_.window_->isVisible()) {
-      site_.Built(index_).SetVisible(true);
-      return;
-    }
-    visible_ = visible;
-  }
-  bool Enabled() const override { return enabled_; }
-  void SetEnabled(bool enabled) override { enabled_ = enabled; }
 
  private:
   friend class QtSite;
-  QtSite& site_;
-  size_t index_;
-  CString text_;
-  bool checked_ = false, visible_ = true, enabled_ = true;
 };
 
-// The control at one index as the dialog holds it: every call goes to what realises the
-// control now (its painted item, its stand-in or its widget's control).
-class QtSite::ControlProxy : public Control {
+// One control of the window as the dialog holds it: each call goes to what realises the
+// control now (its painted item, its stand-in or its widget's control). Shown while the window
+// is up, a stand-in has its widget built and hands over to it.
+class QtSite::Entry : public ControlBase {
  public:
-  void Aim(Control& current) { current_ = &current; }
+  Entry(QtSite& site, size_t index) : ControlBase(site, index), site_(site) {}
 
-  const ControlTemplate& Row() const override { return current_->Row(); }
-  CString Text() const override { return current_->Text(); }
-  void SetText(const CString& text) override { current_->SetText(text); }
-  bool Checked() const override { return current_->Checked(); }
-  void SetChecked(bool checked) override { current_->SetChecked(checked); }
-  bool Visible() const override { return current_->Visible(); }
-  void SetVisible(bool visible) override { current_->SetVisible(visible); }
-  bool Enabled() const override { return current_->Enabled(); }
-  void SetEnabled(bool enabled) override { current_->SetEnabled(enabled); }
+  CString Text() const override {
+    return painted ? painted->Text() : built ? built->Text() : stand_in->Text();
+  }
+  bool Checked() const override {
+    return built ? built->Checked() : stand_in && stand_in->Checked();
+  }
+  bool Visible() const override {
+    return painted ? painted->Visible() : built ? built->Visible() : stand_in->Visible();
+  }
+  void SetVisible(bool visible) override {
+    if (painted) return painted->SetVisible(visible);
+    if (!built && visible && site_.window_->isVisible()) site_.Built(index());
+    built ? built->SetVisible(visible) : stand_in->SetVisible(visible);
+  }
+  bool Enabled() const override {
+    return painted ? painted->Enabled() : built ? built->Enabled() : stand_in->Enabled();
+  }
+  void SetEnabled(bool enabled) override {
+    if (painted) return painted->SetEnabled(enabled);
+    built ? built->SetEnabled(enabled) : stand_in->SetEnabled(enabled);
+  }
 
- private:
-  Control* current_ = nullptr;
-};
-
-// One control of the window: the proxy the dialog holds and the realisations behind it.
-struct QtSite::Entry {
-  ControlProxy proxy;
   std::unique_ptr<PaintedControl> painted;  // a frame or caption
   std::unique_ptr<StandIn> stand_in;        // any other control, until its widget is built
   std::unique_ptr<WidgetControl> built;     // its widget's control, once built
+
+ protected:
+  void PutText(const CString& text) override {
+    if (painted) return painted->PutText(text);
+    built ? built->PutText(text) : stand_in->PutText(text);
+  }
+  void PutChecked(bool checked) override {
+    built ? built->PutChecked(checked) : stand_in->PutChecked(checked);
+  }
+
+ private:
+  QtSite& site_;
 };
 
 // Lies over every control while the window is minimised, so that the minimised window shows
@@ -201,38 +188,31 @@ void DialogWindow::changeEvent(QEvent* event) {
 }
 
 QtSite::QtSite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl),
-      dialog_(&dialog),
-      font_(TemplateFont(tmpl)),
-      base_(BaseUnitsOf(font_)),
-      end_(dialog) {
+    : SiteBase(tmpl, dialog), font_(TemplateFont(tmpl)), base_(BaseUnitsOf(font_)) {
   window_ = std::make_unique<DialogWindow>(*this, FlagsOf(tmpl));
   window_->setFont(font_);
   window_->setWindowTitle(ToQString(tmpl.caption));
   SetUpClientArea(ToQRect(DlgRect{0, 0, tmpl.rect.cx, tmpl.rect.cy}, base_).size());
 
-  controls_.reserve(tmpl.controls.size());
   group_of_.assign(tmpl.controls.size(), -1);
   for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    Entry& entry = *controls_.emplace_back(std::make_unique<Entry>());
+    auto entry = std::make_unique<Entry>(*this, i);
     if (StaticsLayer::Paints(tmpl.controls[i].kind)) {
       // Made before any control's widget, so that it lies under all of them.
       if (!statics_) statics_ = new StaticsLayer(client_);
       const size_t item = statics_->Add(tmpl, i, ToQRect(tmpl.controls[i].rect, base_));
-      entry.painted = std::make_unique<PaintedControl>(*statics_, item);
-      entry.proxy.Aim(*entry.painted);
+      entry->painted = std::make_unique<PaintedControl>(*statics_, item);
     } else {
-      entry.stand_in = std::make_unique<StandIn>(*this, i);
-      entry.proxy.Aim(*entry.stand_in);
+      entry->stand_in = std::make_unique<StandIn>(*this, i);
     }
+    Add(std::move(entry));
     // Tab visits the tab-stop controls in template order; frames and captions take no focus.
     if ((tmpl.controls[i].style & kTabStop) && !StaticsLayer::Paints(tmpl.controls[i].kind))
       tab_stops_.push_back(i);
   }
-  groups_ = DeriveRadioGroups(tmpl);
-  button_groups_.assign(groups_.size(), nullptr);
-  for (size_t group = 0; group < groups_.size(); ++group)
-    for (size_t index : groups_[group].buttons) group_of_[index] = static_cast<int>(group);
+  button_groups_.assign(radio_groups().size(), nullptr);
+  for (size_t group = 0; group < radio_groups().size(); ++group)
+    for (size_t index : radio_groups()[group].buttons) group_of_[index] = static_cast<int>(group);
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window_.get());
   QObject::connect(help, &QShortcut::activated, window_.get(),
                    [this] { Report(Event::Command, ID_HELP); });
@@ -246,7 +226,7 @@ void QtSite::SetUpClientArea(const QSize& client) {
   }
   // Our caption bar on top, the client area of the template's size under it.
   const int bar_height = CaptionBar::HeightFor(window_.get());
-  auto* bar = new CaptionBar(window_.get(), (template_->style & kWsMinimizeBox) != 0);
+  auto* bar = new CaptionBar(window_.get(), (Template().style & kWsMinimizeBox) != 0);
   bar->setGeometry(0, 0, client.width(), bar_height);
   client_ = new ClientArea(*this, window_.get());
   client_->setGeometry(QRect(QPoint(0, bar_height), client));
@@ -254,45 +234,45 @@ void QtSite::SetUpClientArea(const QSize& client) {
 }
 
 QtSite::~QtSite() {
-  end_.End(end_.code());  // nothing the widgets do while they go reaches the dialog
+  StopReports();  // nothing the widgets do while they go reaches the dialog
   painter_.reset();
-  controls_.clear();
+  for (size_t i = 0; i < control_count(); ++i) EntryAt(i).built.reset();
   window_.reset();
 }
 
-Control& QtSite::At(size_t index) {
-  return controls_[index]->proxy;
+QtSite::Entry& QtSite::EntryAt(size_t index) const {
+  return static_cast<Entry&>(const_cast<QtSite*>(this)->ControlAt(index));
 }
 
 bool QtSite::IsBuilt(size_t index) const {
-  return controls_[index]->painted || controls_[index]->built;
+  return EntryAt(index).painted || EntryAt(index).built;
 }
 
 QWidget* QtSite::WidgetAt(size_t index) const {
-  if (controls_[index]->painted) return statics_;
+  if (EntryAt(index).painted) return statics_;
   // Asking for a widget builds it; the window's state is otherwise what it was.
   return const_cast<QtSite*>(this)->Built(index).widget();
 }
 
 WidgetControl& QtSite::Built(size_t index) {
-  if (!controls_[index]->built) {
+  if (!EntryAt(index).built) {
     const int group = group_of_[index];
     if (group < 0) {
       BuildOne(index);
     } else {
       // A radio group is built whole, so that its exclusive group holds every button.
-      for (size_t member : groups_[static_cast<size_t>(group)].buttons) BuildOne(member);
+      for (size_t member : radio_groups()[static_cast<size_t>(group)].buttons) BuildOne(member);
     }
   }
-  return *controls_[index]->built;
+  return *EntryAt(index).built;
 }
 
 void QtSite::BuildOne(size_t index) {
-  Entry& entry = *controls_[index];
+  Entry& entry = EntryAt(index);
   if (entry.built) return;
   const StandIn& kept = *entry.stand_in;
   std::unique_ptr<WidgetControl> control =
-      BuildControl(*template_, index, kept.text_, client_, base_, *this);
+      BuildControl(Template(), index, kept.text_, client_, base_, *this);
   const int group = group_of_[index];
   if (group >= 0) {
     QButtonGroup*& buttons = button_groups_[static_cast<size_t>(group)];
@@ -302,7 +282,7 @@ void QtSite::BuildOne(size_t index) {
     }
     JoinGroup(*control, buttons);
   }
-  if (kept.checked_) control->SetChecked(true);
+  if (kept.checked_) control->PutChecked(true);
   if (!kept.enabled_) control->SetEnabled(false);
   QWidget* widget = control->widget();
   if (!kept.visible_)
@@ -310,7 +290,6 @@ void QtSite::BuildOne(size_t index) {
   else if (window_->isVisible())
     widget->show();
   entry.built = std::move(control);
-  entry.proxy.Aim(*entry.built);
   PlaceInStack(index);
   PlaceInTabOrder(index);
 }
@@ -320,16 +299,16 @@ void QtSite::BuildShown() {
   // it is made; with the window's font in its place meanwhile, no second font is loaded.
   const QFont app_font = QApplication::font();
   QApplication::setFont(font_);
-  for (size_t i = 0; i < controls_.size(); ++i)
-    if (controls_[i]->stand_in && controls_[i]->stand_in->visible_) Built(i);
+  for (size_t i = 0; i < control_count(); ++i)
+    if (!EntryAt(i).built && EntryAt(i).stand_in && EntryAt(i).stand_in->visible_) Built(i);
   QApplication::setFont(app_font);
 }
 
 void QtSite::PlaceInStack(size_t index) {
   // A new widget lies over its siblings; it goes under the next one in template order.
-  for (size_t next = index + 1; next < controls_.size(); ++next) {
-    if (controls_[next]->built) {
-      controls_[index]->built->widget()->stackUnder(controls_[next]->built->widget());
+  for (size_t next = index + 1; next < control_count(); ++next) {
+    if (EntryAt(next).built) {
+      EntryAt(index).built->widget()->stackUnder(EntryAt(next).built->widget());
       return;
     }
   }
@@ -338,10 +317,10 @@ void QtSite::PlaceInStack(size_t index) {
 void QtSite::PlaceInTabOrder(size_t index) {
   const auto at = std::lower_bound(tab_stops_.begin(), tab_stops_.end(), index);
   if (at == tab_stops_.end() || *at != index) return;
-  QWidget* widget = controls_[index]->built->widget();
+  QWidget* widget = EntryAt(index).built->widget();
   for (auto before = at; before != tab_stops_.begin();) {
     --before;
-    if (const auto& built = controls_[*before]->built) {
+    if (const auto& built = EntryAt(*before).built) {
       QWidget::setTabOrder(built->widget(), widget);
       return;
     }
@@ -349,22 +328,15 @@ void QtSite::PlaceInTabOrder(size_t index) {
   // The first tab stop built so far: the built ones after it follow it again, in order.
   QWidget* previous = widget;
   for (auto after = at + 1; after != tab_stops_.end(); ++after) {
-    if (const auto& built = controls_[*after]->built) {
+    if (const auto& built = EntryAt(*after).built) {
       QWidget::setTabOrder(previous, built->widget());
       previous = built->widget();
     }
   }
 }
 
-void QtSite::ClearOthersInGroup(size_t index) {
-  const int group = group_of_[index];
-  if (group < 0) return;
-  for (size_t member : groups_[static_cast<size_t>(group)].buttons)
-    if (member != index) controls_[member]->proxy.SetChecked(false);
-}
-
 QWidget* QtSite::Widget(int id) const {
-  const int index = IndexOfId(*template_, id);
+  const int index = IndexOfId(Template(), id);
   return index < 0 ? nullptr : WidgetAt(static_cast<size_t>(index));
 }
 
@@ -382,10 +354,6 @@ QIcon QtSite::window_icon() const {
   return icon;
 }
 
-void QtSite::Report(Event event, int id) {
-  end_.Deliver(event, id);
-}
-
 int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
   QMessageBox box(window_.get());
   box.setWindowTitle(ToQString(caption));
@@ -398,16 +366,11 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
   return IDOK;
 }
 
-int QtSite::RunModal() {
-  if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
-  running_ = true;
-  const int result = window_->exec();
-  running_ = false;
-  return end_.Result(result);
+int QtSite::RunLoop() {
+  return window_->exec();
 }
 
-void QtSite::EndModal(int code) {
-  end_.End(code);
+void QtSite::Ended(int code) {
   window_->done(code);
 }
 
@@ -451,7 +414,7 @@ void QtSite::DrawIcon(int x, int y, HICON icon) {
 
 void QtSite::Paint(QWidget* surface) {
   paint_surface_ = surface;
-  end_.Deliver(Event::Paint, 0);
+  SiteBase::Report(Event::Paint, 0);
   painter_.reset();
   paint_surface_ = nullptr;
 }
@@ -460,12 +423,12 @@ bool QtSite::MoveFocus(bool next) {
   const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
   if (count == 0) return false;
   const auto found = std::find_if(tab_stops_.begin(), tab_stops_.end(), [this](size_t index) {
-    return controls_[index]->built && controls_[index]->built->widget() == window_->focusWidget();
+    return EntryAt(index).built && EntryAt(index).built->widget() == window_->focusWidget();
   });
   std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
   for (std::ptrdiff_t step = 0; step < count; ++step) {
     at = ((next ? at + 1 : at - 1) + count) % count;
-    const auto& built = controls_[tab_stops_[static_cast<size_t>(at)]]->built;
+    const auto& built = EntryAt(tab_stops_[static_cast<size_t>(at)]).built;
     QWidget* candidate = built ? built->widget() : nullptr;  // not built: not shown
     if (candidate && candidate->isVisible() && candidate->isEnabled()) {
       candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
@@ -479,7 +442,7 @@ void QtSite::MinimizedChanged() {
   if (IsIconic()) {
     // Made the first time the window is minimised; most runs never need it.
     if (!icon_layer_) {
-      if (end_.ended()) return;
+      if (ended()) return;
       icon_layer_ = new IconLayer(*this, client_);
       icon_layer_->setGeometry(client_->rect());
     }

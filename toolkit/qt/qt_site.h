@@ -6,12 +6,14 @@
 // command (Event::Command, IDCANCEL), F1 as the help command (Event::Command, ID_HELP), and
 // painting as Event::Paint.
 //
-// What it implements of the contract (control.h): every rule. Changes are heard from the
-// widgets' state (textChanged) and from clicks, and assistive actions on check boxes and radio
-// buttons run a click (button_access.h), so every path reports once; exclusive button groups
-// clear radio siblings, and stand-ins do the same; the paste rule is the line edits'
-// validator; the end rules are ModalEnd's; a read-only edit takes back any change that is not
-// the program's own (Qt lets an assistive tool's text into a read-only widget).
+// What it provides on the core (site_base.h): the widgets as storage and drawing, a stand-in
+// (the core's StoredControl) for a control whose widget is not built yet, and the input hooks:
+// changes are heard from the widgets' state (textChanged) and from clicks, and assistive
+// actions on check boxes and radio buttons run a click (button_access.h), so every path
+// reports once; exclusive button groups move a clicked check; the line edits' validator asks
+// the core's edit rules; a read-only edit takes back any change that is not the program's own
+// (Qt lets an assistive tool's text into a read-only widget). The reports after SetText, the
+// radio siblings and the end rules are the core's.
 // Where it knowingly differs from a real platform:
 // - Widgets are built when first shown or asked for; until then a stand-in keeps the state.
 // - Frames and captions are painted by one layer (statics_layer.h), not widgets of their own.
@@ -27,11 +29,9 @@
 #include <vector>
 
 #include "toolkit/cdialog.h"
-#include "toolkit/modal_end.h"
 #include "toolkit/qt/dialog_units.h"
 #include "toolkit/qt/qt_controls.h"
-#include "toolkit/radio_groups.h"
-#include "toolkit/site.h"
+#include "toolkit/site_base.h"
 
 class QButtonGroup;
 class QPainter;
@@ -67,9 +67,9 @@ class DialogWindow : public QDialog {
 // where it would have stood had every widget been built at once: its geometry, its place in
 // the Tab order and in the stacking order are those of its template row. Frames and captions
 // get no widgets: one StaticsLayer under all the controls paints them. The dialog holds one
-// proxy per control, which passes each call to the control's painted item, its stand-in or
-// its widget's control, whichever realises it now.
-class QtSite : public DialogSite, public ControlHost {
+// entry per control (the core's ControlBase), which puts each text and check into the
+// control's painted item, its stand-in or its widget, whichever realises it now.
+class QtSite : public SiteBase, public ControlHost {
  public:
   QtSite(const DialogTemplate& tmpl, CDialog& dialog);
   ~QtSite() override;
@@ -96,14 +96,10 @@ class QtSite : public DialogSite, public ControlHost {
   QIcon window_icon() const;
 
   // ControlHost: hands a user event to the dialog, unless the window has ended.
-  void Report(Event event, int id) override;
+  void Report(Event event, int id) override { SiteBase::Report(event, id); }
 
   // DialogSite
-  const DialogTemplate& Template() const override { return *template_; }
-  Control& At(size_t index) override;
   int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
-  int RunModal() override;
-  void EndModal(int code) override;
   void SetIcon(HICON icon, int which) override;
   bool IsIconic() const override;
   PixelSize ClientSize() const override;
@@ -112,14 +108,19 @@ class QtSite : public DialogSite, public ControlHost {
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override {}
 
+ protected:
+  // The window's own modal loop; EndModal ends it with its code.
+  int RunLoop() override;
+  void Ended(int code) override;
+
  private:
   friend class DialogWindow;
   class ClientArea;
   class IconLayer;
   class PaintedControl;
   class StandIn;
-  class ControlProxy;
-  struct Entry;
+  class Entry;
+  Entry& EntryAt(size_t index) const;
   // Sizes the window for a client area of `client` pixels, under a caption bar of our own
   // when the window has one.
   void SetUpClientArea(const QSize& client);
@@ -131,8 +132,6 @@ class QtSite : public DialogSite, public ControlHost {
   // Puts the new widget of control `index` where template order says among those built.
   void PlaceInStack(size_t index);
   void PlaceInTabOrder(size_t index);
-  // A stand-in radio button at `index` was checked: the others of its group are cleared.
-  void ClearOthersInGroup(size_t index);
   // Runs one routed paint on `surface`; painting calls draw on it while this runs.
   void Paint(QWidget* surface);
   void MinimizedChanged();
@@ -140,27 +139,21 @@ class QtSite : public DialogSite, public ControlHost {
   bool MoveFocus(bool next);
   QPainter* Painter();
 
-  const DialogTemplate* template_;
-  CDialog* dialog_;
   QFont font_;
   BaseUnits base_;
   std::unique_ptr<DialogWindow> window_;
   // Where the controls live: the window itself, or below a caption bar of our own the area
   // under it (caption_bar.h); owned by the window.
   QWidget* client_ = nullptr;
-  std::vector<std::unique_ptr<Entry>> controls_;  // one per template row
-  std::vector<RadioGroup> groups_;                // the radio groups of the template
-  std::vector<int> group_of_;                     // per control: its index in groups_, or -1
-  std::vector<QButtonGroup*> button_groups_;      // per group, once built; owned by the window
-  std::vector<size_t> tab_stops_;                 // the indices of the tab stops, in template order
-  StaticsLayer* statics_ = nullptr;  // paints the frames and captions; owned by the window
-  QWidget* icon_layer_ = nullptr;    // covers the controls while minimised
+  std::vector<int> group_of_;                 // per control: its index in radio_groups(), or -1
+  std::vector<QButtonGroup*> button_groups_;  // per group, once built; owned by the window
+  std::vector<size_t> tab_stops_;             // the indices of the tab stops, in template order
+  StaticsLayer* statics_ = nullptr;           // paints the frames and captions; owned by the window
+  QWidget* icon_layer_ = nullptr;             // covers the controls while minimised
   HICON big_icon_ = nullptr;
   HICON small_icon_ = nullptr;
   QWidget* paint_surface_ = nullptr;
   std::unique_ptr<QPainter> painter_;
-  bool running_ = false;
-  ModalEnd end_;  // the end rules; constructed after the fields above
 };
 
 // Dialogs as Qt windows. Needs a QApplication; without one no window can be made and

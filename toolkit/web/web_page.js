@@ -73,14 +73,11 @@ var PipPageLibrary = {
     usable: function (item) {
       return item && !item.el.hidden && !item.el.disabled;
     },
-    // A click by any path (pointer, touch, Space, Return, a mnemonic, an arrow key).
+    // A click by any path (pointer, touch, Space, Return, a mnemonic, an arrow key): the
+    // program moves or toggles the check (pip_page_clicked), then hears the click.
     clicked: function (item) {
-      if (item.kind === PipPage.RADIO) {
-        var g = PipPage.groups[item.group] || [item];
-        for (var i = 0; i < g.length; ++i) PipPage.check(g[i], g[i] === item);
-      } else if (item.kind === PipPage.CHECK) {
-        PipPage.check(item, !item.checked);
-      }
+      if (PipPage.ended || !PipPage.win) return;
+      _pip_page_clicked(item.index);
       PipPage.post(PipPage.CLICKED, item.id);
     },
     check: function (item, on) {
@@ -108,10 +105,11 @@ var PipPageLibrary = {
       if (!fits) ev.preventDefault();
     },
     // An accepted change of an edit, by any path (pip_edit_accepts: digits only in a number
-    // edit, at most 32767 characters); a refused one leaves the text as it was.
+    // edit, at most 32767 characters in a single-line one); a refused one leaves the text as
+    // it was.
     edited: function (item) {
       var e = item.el, v = e.value;
-      var ok = PipPage.withString(v, function (p) { return _pip_edit_accepts(p, item.number); });
+      var ok = PipPage.withString(v, function (p) { return _pip_edit_accepts(item.index, p); });
       if (!ok) {
         e.value = item.last;
         try { e.setSelectionRange(item.caret, item.caret); } catch (err) {}

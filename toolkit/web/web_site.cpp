@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "toolkit/accessible_name.h"
+#include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
-#include "toolkit/paste_rule.h"
-#include "toolkit/radio_groups.h"
+#include "toolkit/line_breaks.h"
 
 // The page side (web_page.js). Texts cross as UTF-8; indices are template indices.
 extern "C" {
@@ -33,18 +34,29 @@ int pip_page_show_guide();
 void pip_page_ended(int code);
 }
 
-// The edit rules, asked by the page while a person types or pastes (web_page.js).
+// The core's rules, asked by the page while a person clicks, types or pastes (web_page.js).
 extern "C" {
-// 1 when an edit may hold `text` (web_text.h's EditAccepts); `digits_only` for a number edit.
-EMSCRIPTEN_KEEPALIVE int pip_edit_accepts(const char* text, int digits_only) {
-  return tk::web::EditAccepts(text, digits_only != 0) ? 1 : 0;
+// 1 when the edit at template index `index` of the open window may hold `text` (EditMayHold).
+EMSCRIPTEN_KEEPALIVE int pip_edit_accepts(int index, const char* text) {
+  tk::web::WebSite* site = tk::web::WebSite::Open();
+  if (!site || index < 0 || static_cast<size_t>(index) >= site->Template().controls.size())
+    return 0;
+  const tk::ControlTemplate& row = site->Template().controls[static_cast<size_t>(index)];
+  return tk::EditMayHold(row, std::string_view(text, std::strlen(text))) ? 1 : 0;
 }
 // 1 when `paste` goes whole into a number edit that keeps `kept` characters besides it.
 EMSCRIPTEN_KEEPALIVE int pip_number_paste_fits(int kept, const char* paste) {
   return tk::NumberPasteFits(kept < 0 ? 0 : static_cast<size_t>(kept),
-                             std::string_view(paste, std::strlen(paste)), tk::web::kEditHolds)
+                             std::string_view(paste, std::strlen(paste)), tk::kEditHolds)
              ? 1
              : 0;
+}
+// A person's click on the control at template index `index` of the open window: the core
+// moves or toggles its check; the page then reports the click.
+EMSCRIPTEN_KEEPALIVE void pip_page_clicked(int index) {
+  tk::web::WebSite* site = tk::web::WebSite::Open();
+  if (site && index >= 0 && static_cast<size_t>(index) < site->Template().controls.size())
+    site->Click(static_cast<size_t>(index));
 }
 }
 
@@ -66,78 +78,68 @@ BaseUnits MeasureFont(const DialogTemplate& tmpl) {
 
 }  // namespace
 
-WebControl::WebControl(WebSite& site, const ControlTemplate& row, size_t index)
-    : site_(&site), row_(&row), index_(index) {
+WebControl::WebControl(WebSite& site, size_t index) : ControlBase(site, index) {
   // As the template creates them: edits start empty, every other control shows its caption.
-  if (row.kind != ControlKind::Edit) text_ = CString(row.caption);
+  if (Row().kind != ControlKind::Edit) text_ = CString(Row().caption);
 }
 
 bool WebControl::UserEditable() const {
-  return row_->kind == ControlKind::Edit && !(row_->style & kReadOnly);
+  return Row().kind == ControlKind::Edit && !(Row().style & kReadOnly);
 }
 
 CString WebControl::Text() const {
   if (!UserEditable()) return text_;
-  char* shown = pip_page_text(static_cast<int>(index_));
+  char* shown = pip_page_text(static_cast<int>(index()));
   CString text = ShownToPanel(shown ? shown : "");
   std::free(shown);
   return text;
 }
 
-void WebControl::SetText(const CString& text) {
+void WebControl::PutText(const CString& text) {
   text_ = text;
-  const bool edit = row_->kind == ControlKind::Edit;
-  pip_page_set_text(static_cast<int>(index_), edit ? PanelToShown(text).c_str() : text.c_str());
-  if (edit) site_->Report(Event::Changed, row_->id);
+  const bool edit = Row().kind == ControlKind::Edit;
+  pip_page_set_text(static_cast<int>(index()), edit ? PanelToShown(text).c_str() : text.c_str());
 }
 
 bool WebControl::Checked() const {
-  const bool has_state =
-      row_->kind == ControlKind::RadioButton || row_->kind == ControlKind::CheckBox;
-  return has_state && pip_page_checked(static_cast<int>(index_)) != 0;
+  return HasCheckState(Row().kind) && pip_page_checked(static_cast<int>(index())) != 0;
 }
 
-void WebControl::SetChecked(bool checked) {
-  if (row_->kind == ControlKind::CheckBox) pip_page_set_checked(static_cast<int>(index_), checked);
-  if (row_->kind != ControlKind::RadioButton) return;
-  const RadioGroup* group = checked ? GroupHolding(site_->groups_, index_) : nullptr;
-  if (group)
-    for (size_t b : group->buttons)
-      if (b != index_) pip_page_set_checked(static_cast<int>(b), 0);
-  pip_page_set_checked(static_cast<int>(index_), checked ? 1 : 0);
+void WebControl::PutChecked(bool checked) {
+  pip_page_set_checked(static_cast<int>(index()), checked ? 1 : 0);
 }
 
 void WebControl::SetVisible(bool visible) {
   visible_ = visible;
-  pip_page_set_visible(static_cast<int>(index_), visible ? 1 : 0);
+  pip_page_set_visible(static_cast<int>(index()), visible ? 1 : 0);
 }
 
 void WebControl::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  pip_page_set_enabled(static_cast<int>(index_), enabled ? 1 : 0);
+  pip_page_set_enabled(static_cast<int>(index()), enabled ? 1 : 0);
 }
 
 WebSite::WebSite(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), groups_(DeriveRadioGroups(tmpl)), end_(dialog), base_(MeasureFont(tmpl)) {
+    : SiteBase(tmpl, dialog), base_(MeasureFont(tmpl)) {
   const PixelRect client = ToPixels(tmpl.rect, base_);
   client_ = PixelSize{client.width, client.height};
   const std::string caption(tmpl.caption), face(tmpl.font_face);
   pip_page_open(caption.c_str(), client.width, client.height, face.c_str(), tmpl.font_points);
   open_ = true;
-  controls_.reserve(tmpl.controls.size());
+  open_site_ = this;
   for (size_t i = 0; i < tmpl.controls.size(); ++i) AddControl(i);
 }
 
 void WebSite::AddControl(size_t index) {
-  const ControlTemplate& row = template_->controls[index];
-  controls_.push_back(std::make_unique<WebControl>(*this, row, index));
+  const ControlTemplate& row = Template().controls[index];
+  Add(std::make_unique<WebControl>(*this, index));
   const PixelRect r = ToPixels(row.rect, base_);
-  const RadioGroup* group = GroupHolding(groups_, index);
-  const int group_index = group ? static_cast<int>(group - groups_.data()) : -1;
+  const RadioGroup* group = GroupOf(index);
+  const int group_index = group ? static_cast<int>(group - radio_groups().data()) : -1;
   // The group's first button names the radio group after its frame ("Size").
   const bool first = group && group->buttons.front() == index;
-  const std::string group_name = first ? FrameNameOf(*template_, index) : std::string();
-  const std::string caption(row.caption), name = AccessibleNameOf(*template_, index);
+  const std::string group_name = first ? FrameNameOf(Template(), index) : std::string();
+  const std::string caption(row.caption), name = AccessibleNameOf(Template(), index);
   pip_page_add(static_cast<int>(index), static_cast<int>(row.kind), row.id, caption.c_str(),
                name.c_str(), r.x, r.y, r.width, r.height, static_cast<int>(row.style),
                static_cast<int>(row.ex_style), group_index, group_name.c_str());
@@ -150,11 +152,8 @@ WebSite::~WebSite() {
 void WebSite::Close() {
   if (!open_) return;
   open_ = false;
+  if (open_site_ == this) open_site_ = nullptr;
   pip_page_close();
-}
-
-void WebSite::Report(Event event, int id) {
-  end_.Deliver(event, id);  // once ended, nothing reaches the dialog any more
 }
 
 void WebSite::Deliver(int packed) {
@@ -162,8 +161,7 @@ void WebSite::Deliver(int packed) {
 }
 
 void WebSite::TakeEvents() {
-  for (int packed = pip_page_take_event(); packed >= 0 && !end_.ended();
-       packed = pip_page_take_event())
+  for (int packed = pip_page_take_event(); packed >= 0 && !ended(); packed = pip_page_take_event())
     Deliver(packed);
 }
 
@@ -173,23 +171,20 @@ int WebSite::ShowMessage(const CString& text, const CString& caption, unsigned /
   return IDOK;
 }
 
-int WebSite::RunModal() {
-  // A dialog ended during its initialisation is never shown and takes no input.
-  if (end_.ended()) return end_.code();
+int WebSite::RunLoop() {
   pip_page_show();
   Report(Event::Paint, 0);
   std::vector<std::function<void()>> tasks;
   tasks.swap(tasks_);
   for (std::function<void()>& task : tasks) task();
-  while (!end_.ended()) {
+  while (!ended()) {
     TakeEvents();
-    if (!end_.ended()) Deliver(pip_page_next_event());
+    if (!ended()) Deliver(pip_page_next_event());
   }
-  return end_.code();
+  return end_code();
 }
 
-void WebSite::EndModal(int code) {
-  end_.End(code);
+void WebSite::Ended(int) {
   Close();
 }
 

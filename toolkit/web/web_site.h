@@ -3,7 +3,8 @@
 // element per template row, in template order), and the page's events come back through
 // CDialog::Dispatch. The page side lives in web_page.js.
 //
-// What it implements:
+// What it provides on the core (site_base.h), which keeps the reports after SetText, the radio
+// siblings, what a click does to a check, the edits' rules and the end rules:
 // - Every control of the template at its rectangle, dialog units turned into pixels from the
 //   page font's measured average letter width and height; radio groups as the template makes
 //   them (one radio group element each), tab stops in template order.
@@ -11,13 +12,11 @@
 //   an Alt mnemonic as Event::Clicked; an accepted change of an edit's text by any path the
 //   page has (typing, a paste, a drop, an assistive tool) as Event::Changed; Esc, the caption
 //   bar's close button and the Exit button as the cancel command; F1 and the guide link as
-//   the help command. A text the program sets into an edit reports one Changed event, as on
-//   the other platforms; no other setting reports anything.
-// - Checking a radio button, from code or by a click, clears the rest of its group. A number
-//   edit takes a key or a paste whole or not at all, as NumberPasteFits judges it. The end
-//   rules are ModalEnd's. Multi-line edits show "\r\r\n" as a line break and give it back.
-//   A read-only multi-line edit is a plain box that no typing, paste or assistive tool
-//   edits.
+//   the help command.
+// - A click on the page asks the core what it does to the checks (pip_page_clicked) and then
+//   reports; a key or a paste asks the edit rules (pip_edit_accepts, pip_number_paste_fits).
+//   Multi-line edits show "\r\r\n" as a line break and give it back. A read-only multi-line
+//   edit is a plain box that no typing, paste or assistive tool edits.
 // - Modal running and the message box with Asyncify: RunModal and ShowMessage wait for the
 //   page's next event without returning to the caller, so that the order of effects is that
 //   of a desktop (a box is seen before the handler goes on; one box after another).
@@ -36,11 +35,8 @@
 #include <vector>
 
 #include "toolkit/cdialog.h"
-#include "toolkit/control.h"
-#include "toolkit/modal_end.h"
-#include "toolkit/radio_groups.h"
-#include "toolkit/site.h"
-#include "toolkit/web/web_text.h"
+#include "toolkit/dialog_units.h"
+#include "toolkit/site_base.h"
 
 namespace tk::web {
 
@@ -48,34 +44,32 @@ class WebSite;
 
 // One control as an element of the page. The texts the program sets are kept here as well,
 // so that reading one back (a pull) costs no trip to the page unless the user can change it.
-class WebControl : public Control {
+class WebControl : public ControlBase {
  public:
-  WebControl(WebSite& site, const ControlTemplate& row, size_t index);
+  WebControl(WebSite& site, size_t index);
 
-  const ControlTemplate& Row() const override { return *row_; }
   CString Text() const override;
-  void SetText(const CString& text) override;
   bool Checked() const override;
-  void SetChecked(bool checked) override;
   bool Visible() const override { return visible_; }
   void SetVisible(bool visible) override;
   bool Enabled() const override { return enabled_; }
   void SetEnabled(bool enabled) override;
 
+ protected:
+  void PutText(const CString& text) override;
+  void PutChecked(bool checked) override;
+
  private:
   // True for an edit whose text the user can change, which is then read from the page.
   bool UserEditable() const;
 
-  WebSite* site_;
-  const ControlTemplate* row_;
-  size_t index_;
   CString text_;
   bool visible_ = true;
   bool enabled_ = true;
 };
 
 // One dialog realised on the page.
-class WebSite : public DialogSite {
+class WebSite : public SiteBase {
  public:
   WebSite(const DialogTemplate& tmpl, CDialog& dialog);
   ~WebSite() override;
@@ -90,11 +84,7 @@ class WebSite : public DialogSite {
   // Runs `task` once the modal loop runs, before it first waits (tests drive a session so).
   void RunWhenModal(std::function<void()> task) { tasks_.push_back(std::move(task)); }
 
-  const DialogTemplate& Template() const override { return *template_; }
-  Control& At(size_t index) override { return *controls_.at(index); }
   int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
-  int RunModal() override;
-  void EndModal(int code) override;
   void SetIcon(HICON icon, int which) override;
   bool IsIconic() const override { return false; }
   PixelSize ClientSize() const override { return client_; }
@@ -103,10 +93,16 @@ class WebSite : public DialogSite {
   void DrawIcon(int, int, HICON) override {}
   void DefaultPaint() override {}
 
+  // The window on the page now, or nullptr: the page asks it what a click does.
+  static WebSite* Open() { return open_site_; }
+
+ protected:
+  // Shows the window and hands the dialog the page's events until EndModal.
+  int RunLoop() override;
+  // Takes the window off the page.
+  void Ended(int code) override;
+
  private:
-  friend class WebControl;
-  // Hands one event to the dialog unless the window has ended.
-  void Report(Event event, int id);
   // Hands over one event as the page packed it.
   void Deliver(int packed);
   // Makes the control at template index `index` and its element.
@@ -114,14 +110,11 @@ class WebSite : public DialogSite {
   // Removes the window from the page once.
   void Close();
 
-  const DialogTemplate* template_;
-  std::vector<std::unique_ptr<WebControl>> controls_;
-  std::vector<RadioGroup> groups_;
   std::vector<std::function<void()>> tasks_;
-  ModalEnd end_;
   BaseUnits base_{};
   PixelSize client_{};
   bool open_ = false;
+  static inline WebSite* open_site_ = nullptr;
 };
 
 // The platform of a page: dialogs as page windows, help as the page's own guide.

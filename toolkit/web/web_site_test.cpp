@@ -33,8 +33,28 @@ EM_ASYNC_JS(void, web_test_input, (int id, const char* how, const char* text), {
   });
 });
 
+// An assistive tool sets the value of edit `id` as the browser's accessibility does: the value
+// changes and the element hears one input event. A box that is no text field takes nothing.
+EM_JS(void, web_test_set_value, (int id, const char* text), {
+  var e = document.querySelector('[data-id="' + id + '"]');
+  if (!e || !e.isConnected) return;
+  if (!(e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement)) return;
+  e.value = UTF8ToString(text);
+  e.dispatchEvent(new InputEvent('input', {bubbles : true, inputType : 'insertReplacementText'}));
+});
+
 class WebUser : public testing::UserActions {
  public:
+  // An assistive tool sets an edit's value and clicks a button as the page's own events; no
+  // other program's message reaches a page, and no tool edits a range of its text.
+  bool Offers(testing::Path path) const override {
+    return path == testing::Path::kAssistiveText || path == testing::Path::kAssistiveAction;
+  }
+  void AssistiveSetText(DialogSite& site, int id, std::string_view text) override {
+    web_test_set_value(id, std::string(text).c_str());
+    static_cast<WebSite&>(site).TakeEvents();
+  }
+  void AssistiveAction(DialogSite& site, int id) override { Click(site, id); }
   void Click(DialogSite& site, int id) override {
     web_test_click(id);
     static_cast<WebSite&>(site).TakeEvents();

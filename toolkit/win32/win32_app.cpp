@@ -9,19 +9,14 @@ namespace tk::win32 {
 int RunApplication(CWinApp* app) {
   if (!app) return 1;
   Win32Platform platform;
-  Platform* previous = CurrentPlatform();
-  SetCurrentPlatform(&platform);
-  int status = 0;
-  if (app->InitInstance()) {
+  return RunOn(platform, *app, [] {
     MSG msg{};
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
-    status = static_cast<int>(msg.wParam);
-  }
-  SetCurrentPlatform(previous);
-  return status;
+    return static_cast<int>(msg.wParam);
+  });
 }
 
 }  // namespace tk::win32

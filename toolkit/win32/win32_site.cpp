@@ -4,9 +4,9 @@
 #include "toolkit/win32/win32_site.h"
 
 #include "toolkit/chosen_colors.h"
+#include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
-#include "toolkit/paste_rule.h"
-#include "toolkit/radio_groups.h"
+#include "toolkit/win32/clipboard_text.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -119,21 +118,6 @@ std::wstring WideText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
-// The clipboard's text, or nullopt when it holds none or cannot be opened. The system gives
-// CF_TEXT as CF_UNICODETEXT too. A text without its terminating zero is read to its end.
-std::optional<std::wstring> ClipboardText(HWND owner) {
-  if (!OpenClipboard(owner)) return std::nullopt;
-  std::optional<std::wstring> text;
-  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-      text.emplace(chars, wcsnlen(chars, GlobalSize(data) / sizeof(wchar_t)));
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
   return text;
 }
 
@@ -414,8 +398,9 @@ struct Win32Site::PaintState {
 
 // --- controls ---
 
-Win32Control::Win32Control(const ControlTemplate& row, WindowHandle window)
-    : row_(&row), window_(window), guard_(std::make_unique<Guard>()) {
+Win32Control::Win32Control(Win32Site& site, size_t index, WindowHandle window)
+    : ControlBase(site, index), window_(window), guard_(std::make_unique<Guard>()) {
+  const ControlTemplate& row = Row();
   HWND w = Hwnd(window_);
   guard_->control = this;
   guard_->own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC));
@@ -452,29 +437,22 @@ CString Win32Control::Text() const {
   return text;
 }
 
-void Win32Control::SetText(const CString& text) {
+bool Win32Control::Writing() const {
+  return guard_->own_write;
+}
+
+void Win32Control::PutText(const CString& text) {
   guard_->own_write = true;
   SetWindowTextA(Hwnd(window_), text.c_str());
   guard_->own_write = false;
-  // A single-line edit sends EN_CHANGE for a set text; the system's multi-line edit sends
-  // nothing, so it is raised here as the same notification, once.
-  if (row_->kind == ControlKind::Edit && (row_->style & kMultiLine)) {
-    HWND edit = Hwnd(window_);
-    SendMessageA(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_CHANGE),
-                 reinterpret_cast<LPARAM>(edit));
-  }
 }
 
 bool Win32Control::Checked() const {
-  if (row_->kind != ControlKind::RadioButton && row_->kind != ControlKind::CheckBox) return false;
+  if (!HasCheckState(Row().kind)) return false;
   return SendMessageA(Hwnd(window_), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void Win32Control::SetChecked(bool checked) {
-  if (row_->kind != ControlKind::RadioButton && row_->kind != ControlKind::CheckBox) return;
-  if (checked)
-    for (Win32Control* sibling : siblings_)
-      SendMessageA(Hwnd(sibling->window_), BM_SETCHECK, BST_UNCHECKED, 0);
+void Win32Control::PutChecked(bool checked) {
   SendMessageA(Hwnd(window_), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
@@ -497,7 +475,7 @@ void Win32Control::SetEnabled(bool enabled) {
 // --- the dialog window ---
 
 Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
-    : template_(&tmpl), end_(dialog), paint_(std::make_unique<PaintState>()) {
+    : SiteBase(tmpl, dialog), paint_(std::make_unique<PaintState>()) {
   std::vector<DWORD> resource = TemplateResource(tmpl.id);
   if (resource.empty()) return;
   // Built hidden: the window is shown once OnInitDialog has filled it, as a modal run does.
@@ -513,24 +491,19 @@ Win32Site::Win32Site(const DialogTemplate& tmpl, CDialog& dialog)
   if (!window) return;
 
   // The children in creation order are the template's controls in template order.
-  std::vector<std::unique_ptr<Win32Control>> controls;
+  std::vector<HWND> children;
   HWND child = GetWindow(window, GW_CHILD);
   for (const ControlTemplate& row : tmpl.controls) {
     if (!child || (GetDlgCtrlID(child) & 0xFFFF) != (row.id & 0xFFFF)) {
       DestroyWindow(window);
       return;
     }
-    controls.push_back(std::make_unique<Win32Control>(row, child));
+    children.push_back(child);
     child = GetWindow(child, GW_HWNDNEXT);
   }
   window_ = window;
-  controls_ = std::move(controls);
-  // Checking a radio button from code clears the rest of its group, as a click does.
-  const std::vector<RadioGroup> groups = DeriveRadioGroups(tmpl);
-  for (const RadioGroup& group : groups)
-    for (size_t button : group.buttons)
-      for (size_t other : group.buttons)
-        if (other != button) controls_[button]->siblings_.push_back(controls_[other].get());
+  for (size_t i = 0; i < children.size(); ++i)
+    Add(std::make_unique<Win32Control>(*this, i, children[i]));
   SetDefaultButton();
   PlaceOnWorkArea(window_);
 }
@@ -540,10 +513,10 @@ void Win32Site::SetDefaultButton() {
   // order is the dialog's default (Return anywhere else presses it), the others are plain
   // until the focus reaches them, as the dialog manager then moves the look.
   bool found = false;
-  for (const auto& control : controls_) {
-    const ControlTemplate& row = control->Row();
+  for (size_t i = 0; i < control_count(); ++i) {
+    const ControlTemplate& row = ControlOf(i).Row();
     if (row.kind != ControlKind::PushButton || !(row.style & kDefPush)) continue;
-    HWND button = Hwnd(control->window());
+    HWND button = Hwnd(ControlOf(i).window());
     if (!found) {
       SendMessageA(Hwnd(window_), DM_SETDEFID, static_cast<WPARAM>(row.id & 0xFFFF), 0);
       SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
@@ -555,7 +528,7 @@ void Win32Site::SetDefaultButton() {
 }
 
 Win32Site::~Win32Site() {
-  end_.End(end_.code());  // no event reaches the dialog while the window goes
+  StopReports();  // no event reaches the dialog while the window goes
   if (window_) {
     SetWindowLongPtrA(Hwnd(window_), DWLP_USER, 0);
     DestroyWindow(Hwnd(window_));
@@ -563,17 +536,14 @@ Win32Site::~Win32Site() {
 }
 
 WindowHandle Win32Site::Item(int id) const {
-  const int index = IndexOfId(*template_, id);
-  return index < 0 ? nullptr : controls_[static_cast<size_t>(index)]->window();
+  const int index = IndexOfId(Template(), id);
+  if (index < 0 || static_cast<size_t>(index) >= control_count()) return nullptr;
+  return const_cast<Win32Site*>(this)->ControlOf(static_cast<size_t>(index)).window();
 }
 
 SystemIcon Win32Site::SystemIconOf(tk::HICON icon) {
   if (!icon) return nullptr;
   return LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(icon->id));
-}
-
-void Win32Site::Report(Event event, int id) {
-  end_.Deliver(event, id);
 }
 
 intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam) {
@@ -587,12 +557,12 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       }
       // The control is the one of the template with this id, whatever window the message
       // names: another program may send any handle.
-      const int index = IndexOfId(*template_, id);
-      if (index < 0) return TRUE;
-      Win32Control& control = *controls_[static_cast<size_t>(index)];
+      const int index = IndexOfId(Template(), id);
+      if (index < 0 || static_cast<size_t>(index) >= control_count()) return TRUE;
+      Win32Control& control = ControlOf(static_cast<size_t>(index));
       if (code == BN_CLICKED && Usable(Hwnd(control.window())))
         Report(Event::Clicked, id);
-      else if (code == EN_CHANGE && !control.HoldsChange())
+      else if (code == EN_CHANGE && !control.Writing() && !control.HoldsChange())
         Report(Event::Changed, id);
       return TRUE;
     }
@@ -610,7 +580,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       return Paint();
     case WM_QUERYDRAGICON: {
       tk::HICON answer = nullptr;
-      end_.Deliver(Event::QueryDragIcon, 0, &answer);
+      Report(Event::QueryDragIcon, 0, &answer);
       return reinterpret_cast<intptr_t>(SystemIconOf(answer));
     }
     default:
@@ -621,7 +591,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
 intptr_t Win32Site::Paint() {
   default_paint_ = false;
   paint_->context = nullptr;
-  end_.Deliver(Event::Paint, 0);
+  Report(Event::Paint, 0);
   if (paint_->context) {
     EndPaint(Hwnd(window_), &paint_->ps);
     paint_->context = nullptr;
@@ -641,12 +611,11 @@ int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned
   return IDOK;
 }
 
-int Win32Site::RunModal() {
-  if (end_.ended()) return end_.code();  // ended while it was being set up: never shown
+int Win32Site::RunLoop() {
   ShowWindow(Hwnd(window_), SW_SHOW);
   UpdateWindow(Hwnd(window_));
   MSG msg;
-  while (!end_.ended()) {
+  while (!ended()) {
     const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
     if (got <= 0) {
       // Someone asked the whole program to quit: leave that to the outer loop.
@@ -659,11 +628,10 @@ int Win32Site::RunModal() {
     }
   }
   ShowWindow(Hwnd(window_), SW_HIDE);
-  return end_.Result(-1);
+  return -1;
 }
 
-void Win32Site::EndModal(int code) {
-  end_.End(code);
+void Win32Site::Ended(int) {
   PostMessageA(Hwnd(window_), WM_NULL, 0, 0);  // wakes the modal loop
 }
 

@@ -2,18 +2,17 @@
 // program's own extended dialog template resource, its controls the system's buttons, edits
 // and statics, message boxes the system's own.
 //
-// What it implements of the contract (control.h, site.h):
-// - Reports: BN_CLICKED as Event::Clicked, EN_CHANGE as Event::Changed, whoever sent them;
-//   Esc, the close button and the system menu's Close as the cancel command (IDCANCEL), F1 as
-//   the help command (ID_HELP), WM_PAINT as Event::Paint, WM_QUERYDRAGICON as
-//   Event::QueryDragIcon. Notifications that a push raises arrive while CDialog exchanges and
-//   are dropped there.
-// - Radio siblings: SetChecked(true) clears the rest of the button's group (radio_groups.h).
+// What it provides on the core (site_base.h), which keeps the reports after SetText, the radio
+// siblings and the end rules:
+// - Reports: BN_CLICKED as Event::Clicked, EN_CHANGE as Event::Changed, whoever sent them
+//   (but our own SetText's, which the core reports); Esc, the close button and the system
+//   menu's Close as the cancel command (IDCANCEL), F1 as the help command (ID_HELP), WM_PAINT
+//   as Event::Paint, WM_QUERYDRAGICON as Event::QueryDragIcon.
 // - The paste rule: a number edit judges every change that is not our own SetText (keys,
 //   Ctrl+V, Shift+Insert, the context menu, WM_PASTE, WM_SETTEXT or EM_REPLACESEL from
 //   another program) by what it leaves, with NumberPasteFits; a refused one is undone whole
 //   with the beep of a refused key and reports nothing, a taken one reports once.
-// - The end rules through ModalEnd; multi-line text as it is, "\r\r\n" both ways.
+// - Multi-line text as it is, "\r\r\n" both ways.
 // - Read-only edits: another program's WM_SETTEXT or EM_REPLACESEL is refused (the system's
 //   read-only edit refuses keys and the clipboard only).
 // - Hidden and greyed controls take no click or key from anyone (a click on a hidden radio
@@ -23,9 +22,8 @@
 //   is drawn sunken in the chosen colours (4:1 from the button face).
 //
 // Where it knowingly differs from the system's own behaviour:
-// - A single-line edit's EN_CHANGE for a multi-line edit's SetText, or for another program's
-//   WM_SETTEXT into a writable one, is raised by us (the system's multi-line edit sends none
-//   for a set text).
+// - A single-line edit's EN_CHANGE for another program's WM_SETTEXT into a writable
+//   multi-line one is raised by us (the system's multi-line edit sends none for a set text).
 // - A number edit holds one character past its limit inside (the guard keeps the limit that
 //   EM_LIMITTEXT sets and EM_GETLIMITTEXT reads), so that a paste cut at the limit is seen as
 //   too long; a key past the limit is refused after it went in, not before.
@@ -41,9 +39,7 @@
 #include <vector>
 
 #include "toolkit/cdialog.h"
-#include "toolkit/control.h"
-#include "toolkit/modal_end.h"
-#include "toolkit/site.h"
+#include "toolkit/site_base.h"
 
 namespace tk::win32 {
 
@@ -52,22 +48,21 @@ using WindowHandle = void*;
 // An icon handle (HICON) without the system header.
 using SystemIcon = void*;
 
+class Win32Site;
+
 // One control: a child window of the dialog, found by its template row's id.
-class Win32Control : public Control {
+class Win32Control : public ControlBase {
  public:
-  // Puts the control's guard in front of the system's own procedure of `window`.
-  Win32Control(const ControlTemplate& row, WindowHandle window);
+  // Puts the control's guard in front of the system's own procedure of `window`, the child
+  // of template row `index` of `site`.
+  Win32Control(Win32Site& site, size_t index, WindowHandle window);
   ~Win32Control() override;
   Win32Control(const Win32Control&) = delete;
   Win32Control& operator=(const Win32Control&) = delete;
 
-  const ControlTemplate& Row() const override { return *row_; }
   // The window text as it is: "\r\r\n" stays "\r\r\n" both ways.
   CString Text() const override;
-  // Sets the window text; every edit, multi-line ones too, then reports one EN_CHANGE.
-  void SetText(const CString& text) override;
   bool Checked() const override;
-  void SetChecked(bool checked) override;
   // The control's own visible flag, also while the dialog itself is not yet shown.
   bool Visible() const override;
   void SetVisible(bool visible) override;
@@ -78,20 +73,24 @@ class Win32Control : public Control {
   // True while a change of this number edit is being judged: its change report then waits
   // for the verdict (one report when taken, none when refused) and is held back here.
   bool HoldsChange();
+  // True while our own PutText writes: the system's EN_CHANGE for it is not heard, the core
+  // reports the text once.
+  bool Writing() const;
 
   struct Guard;
 
+ protected:
+  // Sets the window text (the system's EN_CHANGE for it unheard).
+  void PutText(const CString& text) override;
+  void PutChecked(bool checked) override;
+
  private:
-  const ControlTemplate* row_;
   WindowHandle window_;
   std::unique_ptr<Guard> guard_;
-  std::vector<Win32Control*> siblings_;  // the other buttons of a radio button's group
-
-  friend class Win32Site;
 };
 
 // One dialog window made from the template resource with the id of `tmpl`.
-class Win32Site : public DialogSite {
+class Win32Site : public SiteBase {
  public:
   // Builds the window hidden (it is shown by RunModal, after OnInitDialog); `window()` is
   // nullptr when the resource is missing or the system refuses the window.
@@ -111,11 +110,7 @@ class Win32Site : public DialogSite {
   intptr_t HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam);
 
   // DialogSite
-  const DialogTemplate& Template() const override { return *template_; }
-  Control& At(size_t index) override { return *controls_[index]; }
   int ShowMessage(const CString& text, const CString& caption, unsigned type) override;
-  int RunModal() override;
-  void EndModal(int code) override;
   void SetIcon(HICON icon, int which) override;
   bool IsIconic() const override;
   PixelSize ClientSize() const override;
@@ -124,16 +119,20 @@ class Win32Site : public DialogSite {
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override { default_paint_ = true; }
 
+ protected:
+  // Shows the window and runs its messages until EndModal; -1 when the program is asked to
+  // quit first.
+  int RunLoop() override;
+  // Wakes the modal loop.
+  void Ended(int code) override;
+
  private:
-  void Report(Event event, int id);
+  Win32Control& ControlOf(size_t index) { return static_cast<Win32Control&>(ControlAt(index)); }
   void SetDefaultButton();
   intptr_t Paint();
   void* PaintContext();  // the HDC of the paint in progress, begun on first use
 
-  const DialogTemplate* template_;
-  ModalEnd end_;
   WindowHandle window_ = nullptr;
-  std::vector<std::unique_ptr<Win32Control>> controls_;
   struct PaintState;
   std::unique_ptr<PaintState> paint_;
   bool default_paint_ = false;

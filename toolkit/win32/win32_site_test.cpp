@@ -1,6 +1,6 @@
 // The Win32 realisation on a small template of its own: it keeps the contract of the site
-// that the memory and Qt realisations keep, its number edits judge every way in by what it
-// would leave, hidden and greyed controls take no click, and text files go to the system's
+// that the memory, Qt and page realisations keep, its number edits judge every way in by what
+// it would leave, hidden and greyed controls take no click, and text files go to the system's
 // viewer.
 #include "toolkit/win32/win32_site.h"
 
@@ -9,12 +9,14 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "toolkit/control_contract_test_util.h"
+#include "toolkit/win32/clipboard_text.h"
 
 #include <windows.h>
 
@@ -38,10 +40,47 @@ bool PutOnClipboard(HWND owner, const std::string& text) {
   return put;
 }
 
+// The selection of an edit, from its start to its end.
+struct Selection {
+  DWORD start, end;
+  friend bool operator==(const Selection&, const Selection&) = default;
+};
+void PrintTo(const Selection& s, std::ostream* os) {
+  *os << "selection " << s.start << ".." << s.end;
+}
+Selection SelectionOf(HWND edit) {
+  Selection s{0, 0};
+  SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&s.start),
+               reinterpret_cast<LPARAM>(&s.end));
+  return s;
+}
+
 // A person's hands on a Win32 window: mouse clicks, typed characters and Ctrl+V, delivered
 // to the control as the system delivers them.
 class Win32User : public tk::testing::UserActions {
  public:
+  // The system's accessibility sets a standard edit's value by WM_SETTEXT and runs a button's
+  // default action by BM_CLICK; it edits no range of an edit's text. Another program's
+  // messages reach every control.
+  bool Offers(tk::testing::Path path) const override {
+    return path != tk::testing::Path::kAssistiveEdit;
+  }
+  void AssistiveSetText(tk::DialogSite& site, int id, std::string_view text) override {
+    OtherProgramSetsText(site, id, text);
+  }
+  void AssistiveAction(tk::DialogSite& site, int id) override {
+    SendMessageA(ItemOf(site, id), BM_CLICK, 0, 0);
+  }
+  void OtherProgramSetsText(tk::DialogSite& site, int id, std::string_view text) override {
+    const std::string whole(text);
+    SendMessageA(ItemOf(site, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(whole.c_str()));
+  }
+  void OtherProgramEdits(tk::DialogSite& site, int id, int from, int to,
+                         std::string_view text) override {
+    const std::string put(text);
+    SendMessageA(ItemOf(site, id), EM_SETSEL, static_cast<WPARAM>(from), to);
+    SendMessageA(ItemOf(site, id), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(put.c_str()));
+  }
   void Click(tk::DialogSite& site, int id) override {
     HWND item = ItemOf(site, id);
     SendMessageA(item, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
@@ -139,6 +178,8 @@ TEST(NumberEdit, APasteThatDoesNotGoInWholeOrHoldsMoreThanDigitsIsRefused) {
     EXPECT_EQ(text.substr(0, 20), c.after.substr(0, 20));
     const bool taken = c.after != c.before;
     EXPECT_EQ(dialog.seen.size(), taken ? 1u : 0u) << "a taken paste reports one change";
+    const DWORD from = static_cast<DWORD>(c.select_from == kAtEnd ? end : c.select_from);
+    if (!taken) EXPECT_EQ(SelectionOf(edit), (Selection{from, static_cast<DWORD>(end)}));
   }
   dialog.Detach();
 }
@@ -221,7 +262,7 @@ void PasteFromContextMenu(HWND edit) {
 // Every way a text reaches a number edit, and the texts: only digits that fit go in, and the
 // edit keeps its text otherwise; a taken text reports one change, a refused one none.
 TEST(NumberEdit, EveryWayInIsJudgedByWhatItWouldLeave) {
-  enum class Way { kCtrlV, kShiftInsert, kContextMenu, kPaste, kSetText };
+  enum class Way { kCtrlV, kShiftInsert, kContextMenu, kPaste, kSetText, kReplaceSel };
   const struct {
     const char* name;
     Way way;
@@ -229,7 +270,8 @@ TEST(NumberEdit, EveryWayInIsJudgedByWhatItWouldLeave) {
               {"Shift+Insert", Way::kShiftInsert},
               {"context menu", Way::kContextMenu},
               {"WM_PASTE", Way::kPaste},
-              {"WM_SETTEXT", Way::kSetText}};
+              {"WM_SETTEXT", Way::kSetText},
+              {"EM_REPLACESEL", Way::kReplaceSel}};
   const struct {
     std::string text;
     bool taken;
@@ -265,35 +307,16 @@ TEST(NumberEdit, EveryWayInIsJudgedByWhatItWouldLeave) {
         case Way::kSetText:
           SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.text.c_str()));
           break;
+        case Way::kReplaceSel:  // another program's text in place of the selection
+          SendMessageA(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(t.text.c_str()));
+          break;
       }
       Pump(false);  // a menu key left over is not typed
       const std::string whole = way.way == Way::kSetText ? t.text : "12" + t.text;
       EXPECT_EQ(TextOf(edit), t.taken ? whole : "12");
       EXPECT_EQ(contract.dialog().seen.size(), t.taken ? 1u : 0u);
+      if (!t.taken) EXPECT_EQ(SelectionOf(edit), (Selection{2, 2})) << "the caret stays put";
     }
-  }
-}
-
-// Another program's text for a read-only box, whole or as a replaced selection, is refused
-// and reports nothing; the writable box takes both, each reported once.
-TEST(ReadOnlyBox, KeepsTheProgramsTextAgainstAnotherProgram) {
-  for (const bool read_only : {true, false}) {
-    const int id = read_only ? tk::testing::kReadOnlyBox : tk::testing::kWritableBox;
-    SCOPED_TRACE(read_only ? "read-only box" : "writable box");
-    Win32Contract contract;
-    ASSERT_TRUE(contract.built());
-    HWND box = contract.Item(id);
-    contract.At(id).SetText("roll 1");
-    contract.dialog().seen.clear();
-    const LRESULT set = SendMessageA(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("300"));
-    EXPECT_EQ(set != FALSE, !read_only);
-    EXPECT_EQ(TextOf(box), read_only ? "roll 1" : "300");
-    SendMessageA(box, EM_SETSEL, 0, 1);
-    SendMessageA(box, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("-5"));
-    EXPECT_EQ(TextOf(box), read_only ? "roll 1" : "-500");
-    EXPECT_EQ(contract.dialog().seen.size(), read_only ? 0u : 2u);
-    contract.At(id).SetText("rolled");  // the program still writes it
-    EXPECT_EQ(TextOf(box), "rolled");
   }
 }
 
@@ -385,6 +408,28 @@ TEST(Win32Platform, ShowsAReadableTextFileInTheSystemsViewer) {
   }
   DeleteFileA(guide.c_str());
   RemoveDirectoryA(folder.c_str());
+}
+
+// A clipboard block is read up to its first zero and never past its end, counted in
+// characters: a block of 10 bytes holds 5 of them, whatever follows it in memory.
+TEST(ClipboardText, ReadsTheBlockInCharactersToItsFirstZero) {
+  const wchar_t memory[] =
+      L"12345678\0"
+      L"9";  // a block, what follows it, and more
+  const struct {
+    const wchar_t* chars;
+    size_t bytes;
+    std::wstring text;
+  } cases[] = {
+      {memory, 10, L"12345"},    {memory, 5, L"12"},  // an odd byte is no character
+      {memory, 0, L""},          {memory, 2, L"1"},
+      {memory, 18, L"12345678"}, {memory, 22, L"12345678"},  // to the zero inside
+      {memory + 9, 2, L"9"},     {nullptr, 8, L""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.bytes << " bytes");
+    EXPECT_EQ(tk::win32::TextOfBlock(c.chars, c.bytes), c.text);
+  }
 }
 
 TEST(Win32Platform, ProgramFolderIsTheFolderOfTheRunningProgram) {
