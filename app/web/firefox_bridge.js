@@ -54,6 +54,10 @@ const ops = {
     await page.setViewport({ width: req.width, height: req.height, deviceScaleFactor: req.ratio });
     return null;
   },
+  async text(req) {
+    const e = await page.$(req.selector);
+    return e ? await e.evaluate((n) => n.innerText) : null;
+  },
   async close() {
     if (browser) await browser.close();
     browser = null;

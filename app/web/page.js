@@ -90,14 +90,11 @@
     }
   });
 
-  // Whether the smallest module compiles: false where WebAssembly is there but refused.
+  // Whether the smallest module compiles (a promise): false where WebAssembly is there
+  // but refused.
   function wasmCompiles() {
-    try {
-      new WebAssembly.Module(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0]));
-      return true;
-    } catch (e) {
-      return false;
-    }
+    return WebAssembly.compile(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])).then(
+        function () { return true; }, function () { return false; });
   }
 
   // What is wrong with the bytes served as pipdesk.wasm, or '' if nothing is seen: its
@@ -132,20 +129,29 @@
       cannotStart('this browser runs no WebAssembly (it may be turned off).');
       return;
     }
-    if (policyRefused || !wasmCompiles()) {
-      cannotStart(policyRefused
-          ? "the page's security policy does not allow WebAssembly (it needs 'wasm-unsafe-eval')."
-          : 'this browser does not let the page run WebAssembly.');
-      return;
-    }
-    // Most browsers fetch nothing for a page opened as a file; Firefox runs pipdesk from one.
-    if (location.protocol === 'file:') {
-      cannotStart('the page was opened as a file. Open it from a web server.');
-      return;
-    }
+    wasmCompiles().then(function (compiles) {
+      // The policy's refusal is told by its violation event, or in the error's own words.
+      if (policyRefused || /Content.Security.Policy|wasm-unsafe-eval/i.test(what)) {
+        cannotStart("the page's security policy does not allow WebAssembly (it needs 'wasm-unsafe-eval').");
+      } else if (!compiles) {
+        cannotStart('this browser does not let the page run WebAssembly.');
+      } else {
+        explainFiles(what);
+      }
+    });
+  }
+
+  // Finds what is wrong with the program's files on the server.
+  function explainFiles(what) {
     fetch('pipdesk.wasm', { cache: 'no-store' }).then(function (r) {
       if (!r.ok) return 'the server answers ' + r.status + ' for pipdesk.wasm.';
-      return r.arrayBuffer().then(function (buf) { return wasmFault(new Uint8Array(buf)); });
+      return r.arrayBuffer().then(function (buf) {
+        var fault = wasmFault(new Uint8Array(buf));
+        if (fault) return fault;
+        return WebAssembly.compile(buf).then(function () { return ''; }, function () {
+          return 'the server sends pipdesk.wasm damaged (it does not compile).';
+        });
+      });
     }, function () {
       return 'pipdesk.wasm cannot be fetched from the server.';
     }).then(function (fault) {
@@ -160,7 +166,14 @@
       explain(String(what));
     },
   };
-  if (typeof WebAssembly !== 'object') explain('no WebAssembly');
+  // A page opened as a file says so at once: most browsers fetch nothing for it, and the
+  // failure of a script from a file reaches no handler of the page. Where pipdesk runs
+  // from a file all the same (Firefox), its window takes the place of the notice.
+  if (location.protocol === 'file:') {
+    cannotStart('the page was opened as a file. Open it from a web server.');
+  } else if (typeof WebAssembly !== 'object') {
+    explain('no WebAssembly');
+  }
   // The module's own fetch fails as a rejected promise, not through onAbort.
   window.addEventListener('unhandledrejection', function (ev) {
     console.error('pipdesk: ' + ev.reason);

@@ -68,10 +68,10 @@ class Browser(unittest.TestCase):
         self.addCleanup(driver.quit)
         return driver
 
-    def step(self, fn, *args):
+    def step(self, fn, *args, **kwargs):
         """Takes a step the engine may not be able to take: skips the test, saying why."""
         try:
-            return fn(*args)
+            return fn(*args, **kwargs)
         except Unsupported as e:
             self.skipTest("%s: %s" % (ENGINE, e))
 
@@ -559,6 +559,87 @@ class Offline(Browser):
         self.assertEqual(driver.js("return document.querySelectorAll('[data-index]').length"), 76)
         manifest = driver.js("return fetch('manifest.webmanifest').then(r => r.json())")
         self.assertEqual(manifest["name"], "pipdesk")
+
+
+class CannotStart(Browser):
+    """A page that cannot start says why, each cause in a sentence of its own, in place of
+    "Starting pipdesk...". The host sends no service worker and lets nothing be kept, so
+    that each case is served afresh."""
+
+    ALERT = ("var p = document.querySelector('#pip-desk [role=alert]');"
+             " return p && p.textContent")
+    START = "pipdesk cannot start here: "
+
+    def serve(self):
+        server = SiteServer(SITE, "no-store")
+        server.override["/sw.js"] = (404, b"")
+        server.start()
+        self.addCleanup(server.stop)
+        return server
+
+    def reason(self, driver, url):
+        driver.get(url)
+        return wait_for(lambda: driver.js(self.ALERT), "the reason", timeout=15)
+
+    def test_each_cause_its_own_sentence(self):
+        server = self.serve()
+        driver = self.browser()
+        url = server.origin + "/index.html"
+        page = read(SITE, "index.html").encode()
+        with open(os.path.join(SITE, "pipdesk.wasm"), "rb") as f:
+            wasm = f.read()
+        damaged = bytearray(wasm)
+        damaged[len(wasm) // 2:len(wasm) // 2 + 64] = b"\xff" * 64  # inside the code
+        no_wasm = page.replace(b'<script src="page.js">',
+                               b'<script>delete window.WebAssembly;</script><script src="page.js">')
+        policy = {"Content-Security-Policy": "script-src 'self'"}
+        cases = [
+            ("WebAssembly removed", {"/index.html": (200, no_wasm)},
+             "this browser runs no WebAssembly (it may be turned off)."),
+            ("a policy without wasm-unsafe-eval", {"/index.html": (200, None, policy)},
+             "the page's security policy does not allow WebAssembly"
+             " (it needs 'wasm-unsafe-eval')."),
+            ("pipdesk.wasm missing", {"/pipdesk.wasm": (404, b"")},
+             "the server answers 404 for pipdesk.wasm."),
+            ("pipdesk.wasm empty", {"/pipdesk.wasm": (200, b"")},
+             "the server sends pipdesk.wasm empty."),
+            ("pipdesk.wasm truncated", {"/pipdesk.wasm": (200, wasm[:len(wasm) // 2])},
+             "the server sends pipdesk.wasm cut short."),
+            ("pipdesk.wasm corrupted", {"/pipdesk.wasm": (200, bytes(damaged))},
+             "the server sends pipdesk.wasm damaged (it does not compile)."),
+            ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
+             "the server answers 404 for pipdesk.js."),
+        ]
+        for what, override, sentence in cases:
+            with self.subTest(what):
+                server.override.update(override)
+                try:
+                    self.assertEqual(self.reason(driver, url), self.START + sentence)
+                    self.assertEqual(driver.js("return document.getElementById('pip-desk')"
+                                               ".innerText.trim()"), self.START + sentence,
+                                     "the reason alone")
+                finally:
+                    for path in override:
+                        del server.override[path]
+        # The same host serves the page that starts.
+        driver.get(url)
+        wait_for(lambda: driver.js(SHOWN), "the panel")
+
+    def test_a_browser_with_webassembly_turned_off(self):
+        options = {"chromium": {"chromium_args": ["--js-flags=--jitless"]},
+                   "firefox": {"firefox_prefs": {"javascript.options.wasm": False}}}
+        if ENGINE not in options:
+            self.skipTest("%s: no way to turn WebAssembly off" % ENGINE)
+        server = self.serve()
+        driver = self.browser(**options[ENGINE])
+        self.assertEqual(self.reason(driver, server.origin + "/index.html"),
+                         self.START + "this browser runs no WebAssembly (it may be turned off).")
+
+    def test_with_javascript_off_the_page_says_it_needs_it(self):
+        server = self.serve()
+        driver = self.step(self.browser, scripts=False)
+        driver.get(server.origin + "/index.html")
+        self.assertEqual(driver.text("#pip-desk"), "pipdesk needs JavaScript.")
 
 
 @unittest.skipUnless(os.environ.get("PIP_WEB_REDEPLOY"), "PIP_WEB_REDEPLOY names no new sites")

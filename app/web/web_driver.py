@@ -115,6 +115,10 @@ class Driver:
         """The browser's accessibility nodes (Chromium's form)."""
         raise Unsupported("no view of the accessibility tree")
 
+    def text(self, selector):
+        """The text the element shows, read without the page's scripts (they may be off)."""
+        raise NotImplementedError
+
     def quit(self):
         """Ends the browser."""
         raise NotImplementedError
@@ -142,6 +146,9 @@ class _Selenium(Driver):
         ActionChains(self.driver).key_down(m).send_keys(_SELENIUM_KEYS.get(key, key)).key_up(
             m).perform()
 
+    def text(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector).text
+
     def quit(self):
         self.driver.quit()
 
@@ -149,7 +156,7 @@ class _Selenium(Driver):
 class Chromium(_Selenium):
     engine = "chromium"
 
-    def __init__(self, profile, extra_args=()):
+    def __init__(self, profile, extra_args=(), scripts=True):
         opts = webdriver.ChromeOptions()
         opts.binary_location = "/usr/bin/chromium"
         for arg in ["--headless=new", "--disable-gpu", "--window-size=800,700",
@@ -160,6 +167,8 @@ class Chromium(_Selenium):
             opts.add_argument("--no-sandbox")  # chromium refuses to start its sandbox as root
         super().__init__(webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
                                           options=opts))
+        if not scripts:
+            self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
 
     def cdp(self, command, params):
         return self.driver.execute_cdp_cmd(command, params)
@@ -283,6 +292,9 @@ class Firefox(Driver):
     def clear_viewport(self):
         self.call("viewport", width=800, height=614, ratio=1)
 
+    def text(self, selector):
+        return self.call("text", selector=selector)
+
     def quit(self):
         if self.proc:
             try:
@@ -296,12 +308,19 @@ class Firefox(Driver):
 
 def start(engine, profile, **options):
     """A browser of `engine` on the fresh profile folder `profile`. Options: chromium_args
-    (Chromium's command line), firefox_prefs (Firefox's preferences)."""
+    (Chromium's command line), firefox_prefs (Firefox's preferences), scripts=False (the
+    page's scripts off, as a person can turn them off)."""
+    scripts = options.get("scripts", True)
     if engine == "chromium":
-        return Chromium(profile, options.get("chromium_args", ()))
+        return Chromium(profile, options.get("chromium_args", ()), scripts)
     if engine == "firefox":
-        return Firefox(profile, options.get("firefox_prefs"))
+        prefs = dict(options.get("firefox_prefs") or {})
+        if not scripts:
+            prefs["javascript.enabled"] = False
+        return Firefox(profile, prefs)
     if engine == "webkit":
+        if not scripts:
+            raise Unsupported("no way to turn the page's scripts off")
         return WebKit(profile)
     raise ValueError("unknown engine " + engine)
 

@@ -1,7 +1,8 @@
 """The browser tests' web server: a folder served on a free port of 127.0.0.1 from a thread of
 the test, as a static host would serve it.
 
-  server = SiteServer(folder, caching="last-modified")   # or "max-age": Cache-Control max-age=3600
+  server = SiteServer(folder, caching="last-modified")   # or "max-age": Cache-Control max-age=3600,
+                                                         # or "no-store": nothing kept
   server.start(); ... server.root = other_folder ...; server.stop()
 
 `override` answers chosen paths otherwise: {"/pipdesk.wasm": (404, b"")}, or with headers
@@ -53,6 +54,8 @@ class SiteServer:
             def end_headers(self):
                 if server.caching == "max-age":
                     self.send_header("Cache-Control", "max-age=3600")
+                elif server.caching == "no-store":
+                    self.send_header("Cache-Control", "no-store")
                 super().end_headers()
 
             def log_message(self, *args):
