@@ -523,16 +523,21 @@ class Contract(Browser):
             else:
                 time.sleep(0.02)
         log = "\n".join(driver.js("return window.pipLog || []"))
-        self.assertIn("[  PASSED  ] 2 tests", log, log)
+        self.assertIn("[  PASSED  ]", log, log)
+        self.assertNotIn("[  FAILED  ]", log, log)
         self.assertEqual(driver.js("return window.pipTestExit"), 0, log)
 
     @staticmethod
     def do(driver, ask):
-        """Types or pastes ask["text"] at the end of the element ask["selector"]."""
-        driver.js("var e = document.querySelector(arguments[0]); if (!e) return;"
-                  " if (e.setSelectionRange) { e.focus(); e.setSelectionRange(e.value.length,"
-                  " e.value.length); } else { if (document.activeElement) document.activeElement"
-                  ".blur(); }", ask["selector"])
+        """Types or pastes ask["text"] into the element ask["selector"] over its characters
+        [ask["from"], ask["to"]): from -1 is the end of its text, -2 the caret as it stands."""
+        driver.js("var e = document.querySelector(arguments[0]), from = arguments[1],"
+                  " to = arguments[2]; if (!e) return;"
+                  " if (!e.setSelectionRange) { if (document.activeElement)"
+                  " document.activeElement.blur(); return; }"
+                  " e.focus(); if (from === -2) return; if (from === -1) from = to ="
+                  " e.value.length; e.setSelectionRange(from, to);",
+                  ask["selector"], ask.get("from", -1), ask.get("to", -1))
         if ask["how"] == "paste":
             driver.paste(ask["text"])
         else:

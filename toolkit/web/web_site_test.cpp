@@ -19,19 +19,28 @@ EM_JS(void, web_test_click, (int id), {
   if (e) e.click();
 });
 
-// Asks the browser test to type or paste `text` at the end of edit `id` ("type" or "paste"
-// in `how`), and waits until it has. Into a read-only text box the keys go nowhere: the
-// browser test takes the focus from the edit that had it, as a click into the box would.
-EM_ASYNC_JS(void, web_test_input, (int id, const char* how, const char* text), {
-  await new Promise(function(done) {
-    window.pipTestDone = done;
-    window.pipTestAsk = {
-      selector : '[data-id="' + id + '"]',
-      how : UTF8ToString(how),
-      text : UTF8ToString(text)
-    };
-  });
-});
+// Asks the browser test to type or paste `text` ("type" or "paste" in `how`) into edit `id`
+// over its characters [from, to), and waits until it has: `from` -1 is the end of its text,
+// -2 where its caret and selection stand. Into a read-only text box the keys go nowhere:
+// the browser test takes the focus from the edit that had it, as a click into the box would.
+EM_ASYNC_JS(void, web_test_input_at, (int id, const char* how, const char* text, int from, int to),
+            {
+              await new Promise(function(done) {
+                window.pipTestDone = done;
+                window.pipTestAsk = {
+                  selector : '[data-id="' + id + '"]',
+                  how : UTF8ToString(how),
+                  text : UTF8ToString(text),
+                  from : from,
+                  to : to
+                };
+              });
+            });
+
+// Types or pastes `text` at the end of edit `id`.
+void web_test_input(int id, const char* how, const char* text) {
+  web_test_input_at(id, how, text, -1, -1);
+}
 
 // An assistive tool sets the value of edit `id` as the browser's accessibility does: the value
 // changes and the element hears one input event. A box that is no text field takes nothing.
@@ -76,6 +85,33 @@ TEST(WebSite, KeepsTheSiteContract) {
   WebPlatform platform;
   WebUser user;
   testing::ExpectSiteContract(platform, user);
+}
+
+// A key or paste the number edit refuses leaves its selection as it was, so the next key
+// replaces it: "30" with "0" selected, "5x" pasted (refused), then "7" typed gives "37".
+TEST(WebSite, ARefusedKeyOrPasteKeepsTheSelection) {
+  using testing::contract::At;
+  WebPlatform platform;
+  WebUser user;
+  testing::ContractDialog dialog;
+  std::unique_ptr<DialogSite> site = testing::contract::Open(platform, dialog);
+  ASSERT_NE(site, nullptr);
+  const int edit = testing::kNumberEdit;
+  user.WhileRunning(*site, [&] {
+    At(*site, edit).SetText("30");
+    web_test_input_at(edit, "paste", "5x", 1, 2);
+    web_test_input_at(edit, "type", "7", -2, -2);
+    static_cast<WebSite&>(*site).TakeEvents();
+    EXPECT_EQ(At(*site, edit).Text(), "37");
+    At(*site, edit).SetText("30");
+    web_test_input_at(edit, "type", "a", 0, 1);
+    web_test_input_at(edit, "type", "9", -2, -2);
+    static_cast<WebSite&>(*site).TakeEvents();
+    EXPECT_EQ(At(*site, edit).Text(), "90");
+    site->EndModal(1);
+  });
+  EXPECT_EQ(site->RunModal(), 1);
+  dialog.Detach();
 }
 
 TEST(WebSite, BuildsTheWindowAtTheMeasuredUnits) {
