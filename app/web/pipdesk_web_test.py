@@ -658,6 +658,13 @@ class Redeploy(Browser):
             with self.subTest(caching=caching):
                 self.visit(caching, guide_site, program_site)
 
+    def test_the_worker_keeps_every_file_of_the_site(self):
+        for site in (SITE, *os.environ["PIP_WEB_REDEPLOY"].split(":")):
+            listed = re.findall(r"\{url: '([^']+)', rev: '[0-9a-f]{16}'\}", read(site, "sw.js"))
+            files = sorted(os.path.relpath(os.path.join(d, f), site)
+                           for d, _, names in os.walk(site) for f in names)
+            self.assertEqual(sorted(listed + ["sw.js"]), files, site)
+
     def visit(self, caching, guide_site, program_site):
         server = SiteServer(SITE, caching)
         server.start()
