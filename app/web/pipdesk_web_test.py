@@ -660,7 +660,8 @@ class Redeploy(Browser):
 
     def test_the_worker_keeps_every_file_of_the_site(self):
         for site in (SITE, *os.environ["PIP_WEB_REDEPLOY"].split(":")):
-            listed = re.findall(r"\{url: '([^']+)', rev: '[0-9a-f]{16}'\}", read(site, "sw.js"))
+            table = re.search(r"^var FILES = (.*);$", read(site, "sw.js"), re.M).group(1)
+            listed = re.findall(r"\{url: '([^']+)', rev: '[0-9a-f]{16}'\}", table)
             files = sorted(os.path.relpath(os.path.join(d, f), site)
                            for d, _, names in os.walk(site) for f in names)
             self.assertEqual(sorted(listed + ["sw.js"]), files, site)
