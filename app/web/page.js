@@ -124,7 +124,7 @@
 
   // Finds why the program failed to load, from the most basic cause on.
   function explain(what) {
-    if (stopped) return;
+    if (stopped || document.querySelector('.pip-window')) return;
     if (typeof WebAssembly !== 'object') {
       cannotStart('this browser runs no WebAssembly (it may be turned off).');
       return;

@@ -76,26 +76,39 @@ class Browser(unittest.TestCase):
             self.skipTest("%s: %s" % (ENGINE, e))
 
 
+class Shared:
+    """The one browser and server of every Page test, started by the first, ended at exit."""
+
+    server = driver = profile = None
+
+    @classmethod
+    def start(cls):
+        if cls.driver is None:
+            cls.server = SiteServer(SITE)
+            cls.server.start()
+            cls.profile = Profile()
+            cls.driver = web_driver.start(ENGINE, cls.profile.__enter__())
+
+    @classmethod
+    def stop(cls):
+        if cls.driver:
+            cls.driver.quit()
+            cls.driver = None
+        if cls.server:
+            cls.server.stop()
+            cls.profile.__exit__()
+
+
 class Page(Browser):
-    """Tests on the panel, in one browser for the class, the page loaded afresh for each."""
+    """Tests on the panel, in the shared browser, the page loaded afresh for each."""
 
     server = driver = None
 
     @classmethod
     def setUpClass(cls):
-        cls.server = SiteServer(SITE)
-        cls.server.start()
-        cls.profile = Profile()
-        cls.driver = web_driver.start(ENGINE, cls.profile.__enter__())
+        Shared.start()
+        cls.server, cls.driver = Shared.server, Shared.driver
         cls.url = cls.server.origin + "/index.html"
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.driver:
-            cls.driver.quit()
-        if cls.server:
-            cls.server.stop()
-        cls.profile.__exit__()
 
     # --- helpers ---
     def setUp(self):
@@ -720,4 +733,5 @@ if __name__ == "__main__":
     try:
         unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
     finally:
+        Shared.stop()
         web_driver.WebKit.stop_display()
