@@ -58,6 +58,10 @@ const ops = {
     const e = await page.$(req.selector);
     return e ? await e.evaluate((n) => n.innerText) : null;
   },
+  async screenshot(req) {
+    const e = await page.$(req.selector);
+    return await e.screenshot({ encoding: 'base64' });
+  },
   async close() {
     if (browser) await browser.close();
     browser = null;

@@ -17,6 +17,7 @@ import sys
 import time
 import unittest
 
+import png_pixels
 import web_driver
 from web_driver import Element, Profile, Unsupported
 from web_test_server import SiteServer
@@ -386,6 +387,22 @@ class Look(Page):
                              " arguments[0].querySelector('.pip-box') : arguments[0]).boxShadow",
                              self.el(name))
             self.assertIn("inset", shadow, name + " has 3-D edges")
+
+
+    def test_the_results_box_draws_its_scroll_bars(self):
+        # The bars stand along the right and bottom edges inside the box's 2-pixel bevel;
+        # their track is drawn, never left as a blank white strip.
+        box = sel("IDC_RESULTS")
+        bar = self.js("var e = arguments[0]; return [e.offsetWidth - e.clientWidth,"
+                      " e.offsetHeight - e.clientHeight]", Element(box))
+        rows = png_pixels.pixels(self.driver.screenshot(box))
+        height, width = len(rows), len(rows[0])
+        if bar[0] < 4:
+            return  # bars that float over the text (GTK's overlay bars) take no strip
+        right = [rows[y][width - 2 - bar[0] // 2] for y in range(4, height - bar[1] - 4)]
+        bottom = [rows[height - 2 - bar[1] // 2][x] for x in range(4, width - bar[0] - 4)]
+        for name, strip in (("right", right), ("bottom", bottom)):
+            self.assertNotEqual(set(strip), {(255, 255, 255)}, "the %s scroll bar" % name)
 
 
 class Keyboard(Page):

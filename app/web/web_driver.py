@@ -8,6 +8,7 @@ beforeinput and input as typing does) and pastes from the real clipboard. Script
 body of a function; an argument that is an Element stands for the page's element it names.
 A step that an engine cannot take raises Unsupported with the reason.
 """
+import base64
 import json
 import os
 import shutil
@@ -119,6 +120,10 @@ class Driver:
         """The text the element shows, read without the page's scripts (they may be off)."""
         raise NotImplementedError
 
+    def screenshot(self, selector):
+        """A PNG of the element as the browser draws it."""
+        raise NotImplementedError
+
     def quit(self):
         """Ends the browser."""
         raise NotImplementedError
@@ -148,6 +153,9 @@ class _Selenium(Driver):
 
     def text(self, selector):
         return self.driver.find_element(By.CSS_SELECTOR, selector).text
+
+    def screenshot(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector).screenshot_as_png
 
     def quit(self):
         self.driver.quit()
@@ -294,6 +302,9 @@ class Firefox(Driver):
 
     def text(self, selector):
         return self.call("text", selector=selector)
+
+    def screenshot(self, selector):
+        return base64.b64decode(self.call("screenshot", selector=selector))
 
     def quit(self):
         if self.proc:
