@@ -1,18 +1,23 @@
 #!/usr/bin/python3
 """pipdesk in a browser, measured (a benchmark, not a test): headless chromium on the site served
-from 127.0.0.1.
+from 127.0.0.1 by this benchmark's own server, which sends the cross-origin isolation headers
+(COOP and COEP) that give the page's timers their full precision, and no-store.
 
   web_bench.py SITE_DIR [LOADS]
 
 1. Transferred size: every file of the site compressed as a static host sends it (gzip -9).
-2. Load to first paint: navigation start to the first paint of the window's caption (Element
-   Timing) for pipdesk, against a static page with the same 76 controls, the same style and no
-   program; LOADS loads of each, taking turns, no cache and no service worker; the ratio of the
-   medians.
+2. Start-up against a static page with the same 76 controls, the same style and no program:
+   LOADS loads of each, interleaved (the page that goes first alternates), no cache, no service
+   worker. Painted: navigation start until the first frame that shows the window has been
+   painted. Usable: until the first painted frame that shows the parameters line with the
+   program waiting for input (for the static page, the same first frame). Medians, and their
+   ratios to the static page's.
 3. A 5000-dice roll (20 dice times 250): from the click on Roll (the click event, which a
    pointer's release raises) until the new results are painted, over 20 rolls.
 """
+import functools
 import gzip
+import http.server
 import os
 import socket
 import statistics
@@ -26,13 +31,64 @@ from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 
-FIRST_PAINT = """
+
+class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
+    """Static files with cross-origin isolation (precise timers) and no caching."""
+
+    extensions_map = dict(http.server.SimpleHTTPRequestHandler.extensions_map,
+                          **{".wasm": "application/wasm", ".js": "text/javascript"})
+
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        self.send_header("Cache-Control", "no-store")
+        super().end_headers()
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(site, port):
+    handler = functools.partial(IsolatedHandler, directory=site)
+    http.server.ThreadingHTTPServer(("127.0.0.1", port), handler).serve_forever()
+
+
+# Runs in every page before its own scripts: records the time after the paint of the first
+# frame that shows the window (pipPainted), and of the first that shows the parameters line
+# while the program, if any, waits for input (pipUsable).
+START_PROBE = """
+(function () {
+  function shown(selector) {
+    var e = document.querySelector(selector);
+    return !!e && e.getClientRects().length > 0 && e;
+  }
+  function after(key) {
+    var ch = new MessageChannel();  // runs once this frame is painted
+    ch.port1.onmessage = function () { window[key] = performance.now(); };
+    ch.port2.postMessage(0);
+  }
+  var painted = false;
+  function frame() {
+    if (!painted && shown('.pip-window .pip-caption-text')) {
+      painted = true;
+      after('pipPainted');
+    }
+    var line = shown('[data-id="1013"]');
+    var waits = typeof window.PipPageIdle !== 'function' || window.PipPageIdle();
+    if (line && line.textContent !== '' && waits) after('pipUsable');
+    else requestAnimationFrame(frame);
+  }
+  requestAnimationFrame(frame);
+})();
+"""
+
+# Both times of the page just loaded.
+START_TIMES = """
 var done = arguments[0];
-new PerformanceObserver(function (list) {
-  list.getEntries().forEach(function (e) {
-    if (e.identifier === 'pip-window') done(e.renderTime || e.loadTime);
-  });
-}).observe({type: 'element', buffered: true});
+(function wait() {
+  if (window.pipUsable) done([window.pipPainted, window.pipUsable]);
+  else setTimeout(wait, 5);
+})();
 """
 
 # Times one click on Roll until the results text has changed and been painted.
@@ -67,9 +123,9 @@ def site_size(site):
 
 def main():
     site = sys.argv[1]
-    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 15
+    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 30
     rows, total = site_size(site)
-    print("== transferred size (gzip -9), target 200 KB or less")
+    print("== transferred size (gzip -9), target 50 KB or less")
     for name, raw, packed in rows:
         print("  %-28s %8d B  -> %7d B" % (name, raw, packed))
     print("  total %d B = %.1f KB" % (total, total / 1024))
@@ -79,9 +135,8 @@ def main():
     port = sock.getsockname()[1]
     sock.close()
     work = tempfile.mkdtemp()
-    server = subprocess.Popen(["/usr/bin/python3", "-m", "http.server", "-b", "127.0.0.1", "-d",
-                               site, str(port)], stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+    server = subprocess.Popen([sys.executable, os.path.abspath(__file__), "--serve", site,
+                               str(port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     opts = webdriver.ChromeOptions()
     opts.binary_location = "/usr/bin/chromium"
     for arg in ["--headless=new", "--disable-gpu", "--window-size=800,700",
@@ -89,7 +144,12 @@ def main():
         opts.add_argument(arg)
     if os.geteuid() == 0:
         opts.add_argument("--no-sandbox")
-    time.sleep(0.5)
+    for _ in range(100):
+        try:
+            socket.create_connection(("127.0.0.1", port), timeout=0.1).close()
+            break
+        except OSError:
+            time.sleep(0.05)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opts)
     static = os.path.join(site, "static-76.html")
     try:
@@ -107,19 +167,33 @@ def main():
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
-        times = {"index.html": [], "static-76.html": []}
-        for _ in range(loads):
-            for page in times:
+        # The worker would fetch the whole site in the background after each load.
+        driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/sw.js"]})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": START_PROBE})
+        isolated = None
+        paint = {"index.html": [], "static-76.html": []}
+        usable = {"index.html": [], "static-76.html": []}
+        for n in range(loads):
+            for page in (list(paint) if n % 2 == 0 else list(paint)[::-1]):
                 driver.get(base + page)
-                times[page].append(driver.execute_async_script(FIRST_PAINT))
-        app, ref = statistics.median(times["index.html"]), statistics.median(times["static-76.html"])
-        print("== load to first paint, %d loads each, target ratio 1.5 or less" % loads)
-        print("  pipdesk  median %.1f ms (min %.1f)" % (app, min(times["index.html"])))
-        print("  static   median %.1f ms (min %.1f)" % (ref, min(times["static-76.html"])))
-        print("  ratio    %.2f" % (app / ref))
+                painted, ready = driver.execute_async_script(START_TIMES)
+                paint[page].append(painted)
+                usable[page].append(ready)
+                isolated = driver.execute_script("return self.crossOriginIsolated")
+        med = {k: statistics.median(v) for k, v in paint.items()}
+        use = {k: statistics.median(v) for k, v in usable.items()}
+        ref = med["static-76.html"]
+        print("== start-up, %d interleaved loads each (cross-origin isolated: %s),"
+              " targets: painted 1.15, usable 1.5 times the static page or less"
+              % (loads, isolated))
+        print("  static   painted median %.1f ms (min %.1f)" % (ref, min(paint["static-76.html"])))
+        print("  pipdesk  painted median %.1f ms (min %.1f)  ratio %.2f"
+              % (med["index.html"], min(paint["index.html"]), med["index.html"] / ref))
+        print("  pipdesk  usable  median %.1f ms (min %.1f)  ratio %.2f"
+              % (use["index.html"], min(usable["index.html"]), use["index.html"] / ref))
 
         driver.get(base + "index.html")
-        driver.execute_async_script(FIRST_PAINT)
+        driver.execute_async_script(START_TIMES)
         driver.find_element(By.CSS_SELECTOR, '[data-id="1045"]').click()  # 20 dice
         driver.find_element(By.CSS_SELECTOR, '[data-id="1018"]').click()  # count multiplier
         mult = driver.find_element(By.CSS_SELECTOR, '[data-id="1012"]')
@@ -154,4 +228,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if sys.argv[1:2] == ["--serve"]:
+        serve(sys.argv[2], int(sys.argv[3]))
+    else:
+        main()

@@ -166,6 +166,26 @@
       explain(String(what));
     },
   };
+  // The module is fetched (index.html preloads it) and compiled while pipdesk.js still loads;
+  // the program then only instantiates it.
+  if (typeof WebAssembly === 'object' && location.protocol !== 'file:') {
+    var compiled = fetch('pipdesk.wasm', { credentials: 'same-origin' }).then(function (r) {
+      if (!r.ok) throw new Error('pipdesk.wasm: HTTP ' + r.status);
+      // A host that does not send application/wasm cannot stream it: compile it whole.
+      return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(r.clone()).catch(
+        function () { return r.arrayBuffer().then(WebAssembly.compile); }) :
+        r.arrayBuffer().then(WebAssembly.compile);
+    });
+    compiled.catch(function () {});  // reported once the program asks for the module
+    window.Module.instantiateWasm = function (imports, ready) {
+      compiled.then(function (module) {
+        return WebAssembly.instantiate(module, imports).then(function (instance) {
+          ready(instance, module);
+        });
+      }).catch(function (e) { window.Module.onAbort(String(e)); });
+      return {};
+    };
+  }
   // A page opened as a file says so at once: most browsers fetch nothing for it, and the
   // failure of a script from a file reaches no handler of the page. Where pipdesk runs
   // from a file all the same (Firefox), its window takes the place of the notice.

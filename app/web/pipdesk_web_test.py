@@ -17,10 +17,11 @@ import sys
 import time
 import unittest
 
-import png_pixels
-import web_driver
-from web_driver import Element, Profile, Unsupported
-from web_test_server import SiteServer
+sys.dont_write_bytecode = True  # no byte-code cache in the source tree
+import png_pixels  # noqa: E402
+import web_driver  # noqa: E402
+from web_driver import Element, Profile, Unsupported  # noqa: E402
+from web_test_server import SiteServer  # noqa: E402
 
 ENGINE = None
 SITE, ROLL_EXPECT, RESOURCE_H = None, None, None
@@ -518,11 +519,12 @@ class NarrowScreen(Page):
             self.click("IDC_ROLL_ADD_COL_ON")
             self.click("IDC_SIZE_MULT_ON")
             self.click("IDC_COUNT_MULT_ON")
+            # Inside the width; the page scrolls down to what lies below the screen.
             outside = self.js(
                 "return [...document.querySelectorAll('[data-index]')].filter(e =>"
                 " e.offsetParent !== null).map(e => [e.dataset.index, e.getBoundingClientRect()])"
-                ".filter(([i, r]) => r.left < 0 || r.top < 0 || r.right > innerWidth ||"
-                " r.bottom > innerHeight).map(([i]) => i)")
+                ".filter(([i, r]) => r.left < 0 || r.top + scrollY < 0 || r.right > innerWidth ||"
+                " r.bottom + scrollY > document.documentElement.scrollHeight).map(([i]) => i)")
             self.assertEqual(outside, [])
             self.assertEqual(self.js("return innerWidth"), width)
             self.assertGreater(self.js("return devicePixelRatio"), 2)
@@ -628,6 +630,8 @@ class CannotStart(Browser):
         no_wasm = page.replace(b'<script src="page.js">',
                                b'<script>delete window.WebAssembly;</script><script src="page.js">')
         policy = {"Content-Security-Policy": "script-src 'self'"}
+        # pipdesk.js missing comes last: WebKit keeps a script that failed to load in its
+        # memory for the next loads, whatever the host answers then.
         cases = [
             ("WebAssembly removed", {"/index.html": (200, no_wasm)},
              "this browser runs no WebAssembly (it may be turned off)."),
@@ -656,7 +660,8 @@ class CannotStart(Browser):
                 finally:
                     for path in override:
                         del server.override[path]
-        # The same host serves the page that starts.
+        # The same host serves the page that starts (a fresh browser: see above).
+        driver = self.browser()
         driver.get(url)
         wait_for(lambda: driver.js(SHOWN), "the panel")
 
@@ -747,6 +752,9 @@ if __name__ == "__main__":
         sys.exit(__doc__)
     ENGINE, SITE, ROLL_EXPECT, RESOURCE_H = sys.argv[1:5]
     read_ids(RESOURCE_H)
+    # The other browser test files share this page server and these helpers.
+    sys.modules.setdefault("pipdesk_web_test", sys.modules[__name__])
+    from layout_web_test import *  # noqa: E402,F401,F403
     try:
         unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
     finally:

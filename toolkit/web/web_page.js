@@ -10,16 +10,9 @@
 var PipPageLibrary = {
   $PipPage__deps: ['malloc', 'free'],
   $PipPage: {
-    // Control kinds, as ControlKind numbers them.
-    GROUP_BOX: 0, RADIO: 1, CHECK: 2, PUSH: 3, EDIT: 4, STATIC: 5,
-    // Style bits, as Style numbers them.
-    S_GROUP: 1, S_TABSTOP: 2, S_PUSHLIKE: 4, S_LEFTTEXT: 8, S_DEFPUSH: 16, S_ALIGNLEFT: 32,
-    S_ALIGNCENTER: 64, S_NUMBER: 256, S_READONLY: 512, S_MULTILINE: 1024, S_WANTRETURN: 4096,
-    S_HSCROLL: 16384, S_VSCROLL: 32768,
-    EX_CLIENTEDGE: 1, EX_MODALFRAME: 2,
-    // Events, as Event numbers them, packed as kind * KIND_STEP + id.
-    CLICKED: 0, CHANGED: 1, COMMAND: 2, KIND_STEP: 1 << 20, IDCANCEL: 2, ID_HELP: 0xE146,
-
+    // Besides these, the numbers shared with the C++ side (control kinds as RADIO, style bits as
+    // S_NUMBER, events as CLICKED packed as kind * KIND_STEP + id, IDCANCEL, ID_HELP), which the
+    // build writes from the C++ headers (page_numbers.h) and which are added below.
     host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
     box: null, guide: null, ended: false,
 
@@ -183,21 +176,143 @@ var PipPageLibrary = {
         }
       }
     },
-    // Scales the window down to fit the screen (a phone held either way); never up.
+    // Lays the window out for the screen. With a mouse, where the window fits, every control
+    // stands at its template rectangle. Where it does not fit, or a finger points, the same
+    // controls keep their order and their places relative to each other (see touchLayout).
     fit: function () {
-      if (!PipPage.win) return;
-      PipPage.win.style.zoom = '';
-      var w = PipPage.win.offsetWidth, h = PipPage.win.offsetHeight;
-      var room = document.documentElement.clientWidth - 8;
-      var tall = window.innerHeight - 36;  // the guide link stays in sight below
-      var zoom = Math.min(1, room / w, Math.max(0.5, tall / h));
-      if (zoom < 1) PipPage.win.style.zoom = String(zoom);
+      var P = PipPage;
+      if (!P.win) return;
+      var room = P.room();
+      P.fittedTo = room;
+      var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+      var touch = !!coarse || P.natural.w > room;
+      document.documentElement.classList.toggle('pip-touch', touch);
+      var layout = touch ? P.touchLayout(room)
+                         : { rects: P.items.map(function (it) { return it.rect; }),
+                             w: P.natural.w, h: P.natural.h };
+      for (var i = 0; i < P.items.length; ++i) {
+        var r = layout.rects[i], s = P.items[i].el.style;
+        s.left = r[0] + 'px';
+        s.top = r[1] + 'px';
+        s.width = r[2] + 'px';
+        s.height = r[3] + 'px';
+      }
+      P.client.style.width = layout.w + 'px';
+      P.client.style.height = layout.h + 'px';
+      // Only a screen narrower than the smallest finger layout scales the window down.
+      var zoom = Math.min(1, room / layout.w);
+      P.win.style.zoom = zoom < 1 ? String(zoom) : '';
+    },
+    // The width the window's controls may take: the page's less its own and the window's edges.
+    room: function () {
+      return document.documentElement.clientWidth - 14;
+    },
+    // The smallest size a finger needs of `item`, in CSS pixels: of `sizes`, the first for value
+    // and push buttons, the second for every other target; 0 for frames and captions.
+    targetSize: function (item, sizes) {
+      var P = PipPage;
+      if (item.kind === P.GROUP_BOX || item.kind === P.STATIC) return 0;
+      if (item.kind === P.PUSH || (item.kind === P.RADIO && item.value)) return sizes[0];
+      return sizes[1];
+    },
+    // The window laid out for fingers, `room` pixels wide at most: the template cut across into
+    // blocks that fit at its own width (a template wider than the screen puts its right part
+    // below its left), each block's columns and rows stretched so that every target has a
+    // finger's size (44 px value and push buttons, 32 px the rest; smaller, down to 24 px,
+    // only where those cannot fit), and the blocks stacked. Stretching maps each axis monotonely,
+    // so nothing comes to cover anything; a block may be taller than the screen.
+    touchLayout: function (room) {
+      var P = PipPage, tiers = [[44, 32], [40, 28], [32, 24], [24, 24]];
+      var blocks = P.blocks(room), t, b, i, laid;
+      for (t = 0; t < tiers.length; ++t) {
+        laid = blocks.map(function (blk) {
+          return { x: P.stretch(blk.items, 0, blk.from, blk.to, tiers[t], room, 2),
+                   y: P.stretch(blk.items, 1, 0, P.natural.h, tiers[t], Infinity, 1) };
+        });
+        if (laid.every(function (l) { return l.x.fits; })) break;
+      }
+      var rects = [], w = 0, h = 0;
+      for (b = 0; b < blocks.length; ++b) {
+        var mx = laid[b].x.map, my = laid[b].y.map;
+        for (i = 0; i < blocks[b].items.length; ++i) {
+          var it = blocks[b].items[i], r = it.rect, x0 = mx(r[0]), y0 = my(r[1]);
+          rects[it.index] = [x0, h + y0, mx(r[0] + r[2]) - x0, my(r[1] + r[3]) - y0];
+        }
+        w = Math.max(w, laid[b].x.size);
+        h += laid[b].y.size;
+      }
+      return { rects: rects, w: w, h: h };
+    },
+    // The template cut across into blocks of controls, as words into lines: each block as wide
+    // as fits `room` at the template's size, cut only where no control crosses (frames that
+    // share a border overlap by a pixel or two); [{from, to, items}] in template pixels.
+    blocks: function (room) {
+      var P = PipPage, width = P.natural.w, cuts = [];
+      P.items.forEach(function (it) {
+        var c = it.rect[0];
+        var clear = P.items.every(function (o) {
+          return o.rect[0] + o.rect[2] <= c + 3 || o.rect[0] >= c - 3;
+        });
+        if (c > 0 && c < width && clear && cuts.indexOf(c) < 0) cuts.push(c);
+      });
+      cuts.sort(function (a, b) { return a - b; });
+      var spans = [], from = 0;
+      while (width - from > room) {
+        var fit = cuts.filter(function (c) { return c > from && c - from <= room; });
+        var next = fit.length ? fit[fit.length - 1] : cuts.filter(function (c) { return c > from; })[0];
+        if (next === undefined) break;
+        spans.push([from, next]);
+        from = next;
+      }
+      spans.push([from, width]);
+      return spans.map(function (sp, n) {
+        return { from: sp[0], to: sp[1], items: P.items.filter(function (it) {
+          var mid = it.rect[0] + it.rect[2] / 2;
+          return (n === 0 || mid >= sp[0]) && (n === spans.length - 1 || mid < sp[1]);
+        }) };
+      });
+    },
+    // One axis (0 across, 1 down) of `items`, from `lo` to `hi`, cut at every edge into strips;
+    // each strip widened as much as the largest target on it needs, the others sharing what
+    // `room` leaves, at most `most` times their template size. {fits, size, map(edge)}.
+    stretch: function (items, axis, lo, hi, sizes, room, most) {
+      var P = PipPage, edges = [lo, hi], i, j;
+      items.forEach(function (it) { edges.push(it.rect[axis], it.rect[axis] + it.rect[axis + 2]); });
+      edges.sort(function (a, b) { return a - b; });
+      edges = edges.filter(function (e, k) { return k === 0 || e !== edges[k - 1]; });
+      var need = edges.map(function () { return 0; });
+      items.forEach(function (it) {
+        var from = it.rect[axis], len = it.rect[axis + 2];
+        var k = len > 0 ? P.targetSize(it, sizes) / len : 0;
+        for (j = edges.indexOf(from); j >= 0 && edges[j] < from + len; ++j)
+          need[j] = Math.max(need[j], k);
+      });
+      var total = function (k) {
+        var sum = 0;
+        for (var n = 0; n + 1 < edges.length; ++n)
+          sum += (edges[n + 1] - edges[n]) * Math.max(need[n], k);
+        return sum;
+      };
+      var k = most;
+      if (total(most) > room) {
+        var low = 0, high = most;
+        for (i = 0; i < 30; ++i) {
+          var mid = (low + high) / 2;
+          if (total(mid) <= room) low = mid; else high = mid;
+        }
+        k = low;
+      }
+      var at = [0];
+      for (i = 0; i + 1 < edges.length; ++i)
+        at.push(at[i] + (edges[i + 1] - edges[i]) * Math.max(need[i], k));
+      return { fits: total(0) <= room, size: Math.round(at[at.length - 1]),
+               map: function (v) { return Math.round(at[edges.indexOf(v)]); } };
     },
     build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
       var P = PipPage, e, parent = P.client;
       var item = { index: index, kind: kind, id: id, style: style, group: group, checked: false,
                    mnemonic: P.mnemonicOf(caption), last: '', caret: 0,
-                   number: !!(style & P.S_NUMBER) };
+                   number: !!(style & P.S_NUMBER), value: !!(ex & P.EX_CLIENTEDGE) };
       if (group >= 0) {
         if (!P.groups[group]) {
           P.groups[group] = [];
@@ -275,10 +390,7 @@ var PipPageLibrary = {
         item.face = face;
       }
       if (kind !== P.GROUP_BOX && kind !== P.STATIC) e.tabIndex = (style & P.S_TABSTOP) ? 0 : -1;
-      e.style.left = x + 'px';
-      e.style.top = y + 'px';
-      e.style.width = w + 'px';
-      e.style.height = h + 'px';
+      item.rect = [x, y, w, h];  // in the template's geometry; fit() places it
       e.dataset.index = index;  // where the control stands in the template
       if (id >= 0) e.dataset.id = id;
       e.pipItem = item;
@@ -326,8 +438,7 @@ var PipPageLibrary = {
       if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
     });
     var client = P.element('div', 'pip-client', win);
-    client.style.width = width + 'px';
-    client.style.height = height + 'px';
+    P.natural = { w: width, h: height };
     client.style.fontFamily = '"' + UTF8ToString(face) + '", "DejaVu Sans", sans-serif';
     client.style.fontSize = points + 'pt';
     P.win = win;
@@ -350,12 +461,16 @@ var PipPageLibrary = {
 
   pip_page_show: function () {
     var P = PipPage;
-    P.win.hidden = false;
+    // Laid out while hidden, so that the page computes the window's layout once, for its
+    // first paint (the focus below needs that layout anyway); fitted again only when the shown
+    // window has changed the page's width (a scroll bar).
     P.fit();
+    P.win.hidden = false;
+    if (P.room() !== P.fittedTo) P.fit();
     for (var i = 0; i < P.items.length; ++i) {
       var it = P.items[i];
       if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
-        it.el.focus();
+        it.el.focus({ preventScroll: true });
         break;
       }
     }
@@ -427,15 +542,21 @@ var PipPageLibrary = {
       img.data[i * 4 + 3] = (v >>> 24) & 255;
     }
     ctx.putImageData(img, 0, 0);
-    var url = canvas.toDataURL('image/png');
     if (which === 0) {
-      P.icon.src = url;
-      P.icon.hidden = false;
-    } else {
+      // The caption bar shows the drawing itself: encoding it as an image would cost more.
+      canvas.className = 'pip-caption-icon';
+      canvas.setAttribute('aria-hidden', 'true');
+      P.icon.replaceWith(canvas);
+      P.icon = canvas;
+      return;
+    }
+    // The page's icon waits until the window has been painted.
+    var later = window.requestIdleCallback || function (task) { setTimeout(task, 50); };
+    later(function () {
       var link = document.querySelector('link[rel="icon"]') || P.element('link', '', document.head);
       link.rel = 'icon';
-      link.href = url;
-    }
+      link.href = canvas.toDataURL('image/png');
+    });
   },
 
   pip_page_take_event: function () {
@@ -520,6 +641,12 @@ var PipPageLibrary = {
     document.dispatchEvent(new CustomEvent('pipdesk-ended', { detail: code }));
   },
 };
+
+// The numbers shared with the C++ side, from the library the build links ahead of this one.
+if (typeof PipPageNumbers !== 'object') {
+  throw new Error('web_page.js needs the page numbers the build writes (page_numbers.js) first');
+}
+Object.assign(PipPageLibrary.$PipPage, PipPageNumbers);
 
 for (var name in PipPageLibrary) {
   if (name.indexOf('pip_page_') === 0 && !/__deps$/.test(name)) {

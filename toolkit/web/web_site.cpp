@@ -10,6 +10,7 @@
 #include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
 #include "toolkit/line_breaks.h"
+#include "toolkit/web/page_numbers.h"
 
 // The page side (web_page.js). Texts cross as UTF-8; indices are template indices.
 extern "C" {
@@ -62,9 +63,6 @@ EMSCRIPTEN_KEEPALIVE void pip_page_clicked(int index) {
 
 namespace tk::web {
 namespace {
-
-// How pip_page_next_event packs an event: kind * kEventKindStep + control id.
-constexpr int kEventKindStep = 1 << 20;
 
 BaseUnits MeasureFont(const DialogTemplate& tmpl) {
   const std::string face(tmpl.font_face);
