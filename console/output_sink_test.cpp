@@ -71,40 +71,42 @@ TEST_F(FailingSink, KeepsTheFirstFailureAndDropsEverythingAfterIt) {
   EXPECT_EQ(out_.error(), ENOSPC);
 }
 
-TEST_F(FailingSink, FinishTurnsAFailedWriteIntoStatusTwoAndOneLine) {
-  SetUpDrain(0, ENOSPC);
-  out_.Write("report");
-  EXPECT_EQ(console::Finish(out_, 0, errors_.sink), 2);
-  EXPECT_EQ(errors_.Take(), "pipcast: cannot write to standard output: No space left on device\n");
-}
+// What Finish makes of a run: the drain's first failure (if any), failures marked before the
+// first write (no standard output at start-up), the report written, and the status so far.
+struct FinishCase {
+  const char* what;
+  int fail_at, fail_with;    // the drain fails with fail_with from its fail_at-th call on
+  std::vector<int> marked;   // Fail() calls before writing; the first one counts
+  std::string written;       // what the run writes
+  int status;                // the status before Finish
+  int want_status;           // what Finish returns
+  std::string want_message;  // what it writes to standard error
+  std::vector<std::string> want_drained;  // what reached the drain
+};
 
-// A sink marked failed before the first write (no standard output at start-up) hands nothing
-// to its drain and ends like a failed write; a later mark keeps the first failure.
-TEST_F(FailingSink, FailBeforeWritingDropsTheReportAndKeepsTheFirstError) {
-  SetUpDrain(100, EIO);
-  out_.Fail(EBADF);
-  out_.Fail(ENOSPC);
-  out_.Write(std::string(3 * console::OutputSink::kMaxReserve, 'r'));
-  EXPECT_EQ(console::Finish(out_, 0, errors_.sink), 2);
-  EXPECT_TRUE(g_drained.empty());
-  EXPECT_EQ(errors_.Take(), "pipcast: cannot write to standard output: Bad file descriptor\n");
-}
-
-TEST_F(FailingSink, FinishIsQuietWhenTheReaderHasGone) {
-  SetUpDrain(0, EPIPE);
-  out_.Write("report");
-  EXPECT_EQ(console::Finish(out_, 0, errors_.sink), 2);
-  EXPECT_EQ(errors_.Take(), "");
-}
-
-TEST_F(FailingSink, FinishKeepsTheStatusWhenEveryWriteWentThrough) {
-  for (int status : {0, 1}) {
-    SetUpDrain(100, EIO);
-    out_.Write("usage");
-    EXPECT_EQ(console::Finish(out_, status, errors_.sink), status);
-    EXPECT_EQ(g_drained, std::vector<std::string>{"usage"});
+TEST_F(FailingSink, FinishGivesTheStatusAndTheLineOfTheFirstFailure) {
+  const std::string big(3 * console::OutputSink::kMaxReserve, 'r');
+  const std::string no_room = "pipcast: cannot write to standard output: No space left on device\n";
+  const std::string no_output = "pipcast: cannot write to standard output: Bad file descriptor\n";
+  const FinishCase cases[] = {
+      {"a failed write", 0, ENOSPC, {}, "report", 0, 2, no_room, {}},
+      {"the reader has gone: quiet", 0, EPIPE, {}, "report", 0, 2, "", {}},
+      {"marked failed before writing", 100, EIO, {EBADF, ENOSPC}, big, 0, 2, no_output, {}},
+      {"every write went through", 100, EIO, {}, "usage", 0, 0, "", {"usage"}},
+      {"every write went through, usage status", 100, EIO, {}, "usage", 1, 1, "", {"usage"}},
+  };
+  for (const FinishCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUpDrain(c.fail_at, c.fail_with);
+    char buffer[console::OutputSink::kMaxReserve];
+    console::OutputSink out{buffer, sizeof buffer, FailingDrain, nullptr};
+    CapturedOutput errors;
+    for (int error : c.marked) out.Fail(error);
+    out.Write(c.written);
+    EXPECT_EQ(console::Finish(out, c.status, errors.sink), c.want_status);
+    EXPECT_EQ(errors.Take(), c.want_message);
+    EXPECT_EQ(g_drained, c.want_drained);
   }
-  EXPECT_EQ(errors_.Take(), "");
 }
 
 #ifndef _WIN32

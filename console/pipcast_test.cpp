@@ -34,6 +34,7 @@ struct Setup {
   bool ignore_sigpipe = false;  // SIGPIPE ignored instead of at its default action
   int closed_fd = -1;           // a standard descriptor the run starts without
   const char* term = "xterm";   // TERM of the run; nullptr leaves it unset
+  int stack_kib = 0;            // the run's stack limit in KiB (ulimit -s); 0 keeps the test's
 };
 
 struct Outcome {
@@ -91,8 +92,17 @@ std::vector<std::string> EnvironmentWithTerm(const char* term) {
 Outcome RunPipcast(const std::vector<std::string>& argv, const Setup& setup = {}) {
   const Target target = setup.target;
   Outcome run;
+  // A stack limit is set by a shell that then becomes pipcast, named by its path.
+  const std::string limit =
+      "ulimit -s " + std::to_string(setup.stack_kib) + R"( && exec "$0" "$@")";
+  const char* program = setup.stack_kib > 0 ? "/bin/sh" : PIPCAST_PATH;
   std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  if (setup.stack_kib > 0) {
+    for (const char* a : {"sh", "-c", limit.c_str(), PIPCAST_PATH})
+      args.push_back(const_cast<char*>(a));
+  }
+  for (size_t i = setup.stack_kib > 0 ? 1 : 0; i < argv.size(); ++i)
+    args.push_back(const_cast<char*>(argv[i].c_str()));
   args.push_back(nullptr);
 
   int out[2] = {-1, -1}, err[2] = {-1, -1};
@@ -152,14 +162,14 @@ Outcome RunPipcast(const std::vector<std::string>& argv, const Setup& setup = {}
   std::vector<char*> envp;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
-  const int spawned = posix_spawn(&pid, PIPCAST_PATH, &actions, &attr, args.data(), envp.data());
+  const int spawned = posix_spawn(&pid, program, &actions, &attr, args.data(), envp.data());
   sigaction(SIGPIPE, &saved, nullptr);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (out[1] >= 0) close(out[1]);
   close(err[1]);
   if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << PIPCAST_PATH << ": " << spawned;
+    ADD_FAILURE() << "cannot start " << program << ": " << spawned;
     if (out[0] >= 0) close(out[0]);
     close(err[0]);
     return run;
@@ -253,6 +263,16 @@ TEST(Pipcast, WaitsOnAFullNonBlockingPipe) {
 // Started without one of its standard descriptors, pipcast finds /dev/null there, so nothing
 // it opens later lands on them. Without standard input or standard error it rolls as usual;
 // without standard output its report cannot be delivered: one line on standard error and 2.
+// The biggest roll needs no more stack than a small limit allows: the static program runs
+// with 16 KiB (PIPCAST_STACK_KIB; a dynamically linked one is given 32).
+TEST(Pipcast, RollsTheBiggestRollWithASmallStack) {
+  const Outcome run =
+      RunPipcast({"pipcast", "/D:10000", "/N:10000"}, {.stack_kib = PIPCAST_STACK_KIB});
+  EXPECT_TRUE(run.Exited(0)) << run.wait_status;
+  EXPECT_EQ(run.err, "");
+  EXPECT_TRUE(PrintedReportOfSomeSeed(run, model::Banner(), 10000, 10000));
+}
+
 TEST(Pipcast, RunsWithAClosedStandardDescriptor) {
   for (int fd : {0, 1, 2}) {
     SCOPED_TRACE(fd);

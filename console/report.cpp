@@ -12,6 +12,10 @@ namespace {
 // The rolled dice of this run; slots from the dice count on are never read.
 int g_results[kResultSlots];
 
+// How often each face came up, for the counting sort: 40 KB, too large for the stack of a run
+// started with a small stack limit (`ulimit -s 16`). All zero between sorts.
+int g_face_counts[kMaxFace + 1];
+
 // The "%3d" renderings of every face a die can show, 0 to kMaxFace: eight bytes each, so one
 // copy moves a whole rendering, with its length in the last byte.
 struct Cell {
@@ -101,11 +105,12 @@ bool AllFaces(const int* values, int n) {
 }
 
 void CountingSortFaces(int* values, int n) {
-  int counts[kMaxFace + 1] = {};
-  for (int i = 0; i < n; ++i) ++counts[values[i]];
+  for (int i = 0; i < n; ++i) ++g_face_counts[values[i]];
   int* out = values;
-  for (int face = 0; face <= kMaxFace; ++face)
-    for (int c = counts[face]; c > 0; --c) *out++ = face;
+  for (int face = 0; face <= kMaxFace; ++face) {
+    for (int c = g_face_counts[face]; c > 0; --c) *out++ = face;
+    g_face_counts[face] = 0;
+  }
 }
 
 // Ints sort into one order only, so the faster way is taken whenever it applies: the values

@@ -89,6 +89,32 @@ TEST_F(EngineTest, RollDieRangesAndEdgeSides) {
   }
 }
 
+// How often each face comes up when the generator draws each of its 32768 values once, as the
+// guides tell it: a size that does not divide 32768 favours its low faces. Each value v is
+// drawn from the state that steps to v << 16.
+TEST_F(EngineTest, EachValueOnceFavoursTheLowFacesOfASizeThatDoesNotDivide32768) {
+  uint32_t inverse = 0x343FDu;  // of the multiplier, modulo 2^32: five Newton steps
+  for (int i = 0; i < 5; ++i) inverse *= 2u - 0x343FDu * inverse;
+  const struct {
+    int sides;
+    int low_faces;    // faces 1 to low_faces come up
+    int low_count;    // this often
+    int other_count;  // and the other faces this often
+  } cases[] = {{6, 2, 5462, 5461}, {10000, 2768, 4, 3}, {25000, 7768, 2, 1}, {8, 8, 4096, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sides);
+    std::vector<int> count(static_cast<size_t>(c.sides) + 1);
+    for (uint32_t v = 0; v < 32768; ++v) {
+      dice::srand(((v << 16) - 0x269EC3u) * inverse);
+      ++count[static_cast<size_t>(dice::RollDie(c.sides))];
+    }
+    EXPECT_EQ(count[0], 0);
+    for (int face = 1; face <= c.sides; ++face)
+      ASSERT_EQ(count[static_cast<size_t>(face)], face <= c.low_faces ? c.low_count : c.other_count)
+          << "face " << face;
+  }
+}
+
 // The faces that seed 777 gives, worked out apart from the engine with the generator's
 // formula (state * 214013 + 2531011, bits 16 to 30, then the remainder by the sides, plus 1).
 TEST_F(EngineTest, Seed777RollsTheseFaces) {

@@ -1,10 +1,11 @@
 # The guide for each platform from one source, packaging/dice.txt.in: the text between a line
-# "#linux" (or "#windows") and a line "#end" is that platform's alone; everything else is in
-# both, so the shared parts cannot drift apart.
+# "#linux" (or "#windows", "#web", or a list such as "#linux windows") and a line "#end" is
+# those platforms' alone; everything else is in all of them, so the shared parts cannot drift
+# apart. Such parts nest: a line is kept where every part around it names the platform.
 #   pip_write_guide(dice.txt.in out/dice.txt windows CRLF)  -> the Windows guide, CR LF line ends
 
-# Writes the guide for `platform` (linux or windows) from `source` to `out`, with `newline`
-# line ends (LF or CRLF); `out` is rewritten only when its text changes.
+# Writes the guide for `platform` (linux, windows or web) from `source` to `out`, with
+# `newline` line ends (LF or CRLF); `out` is rewritten only when its text changes.
 function(pip_write_guide source out platform newline)
   file(READ ${source} text)
   # List-safe stand-ins for the characters a CMake list would take for its own.
@@ -21,19 +22,32 @@ function(pip_write_guide source out platform newline)
     set(eol "\r\n")
   endif()
   set(guide "")
-  set(keep TRUE)
+  set(parts "")  # for each part open around the line: 1 where it names the platform, else 0
   foreach(line IN LISTS lines)
-    if(line MATCHES "^#(linux|windows)$")
-      if(NOT keep OR NOT CMAKE_MATCH_1 MATCHES "^(linux|windows)$")
-        message(FATAL_ERROR "${source}: '${line}' inside another platform's part")
+    if(line MATCHES "^#((linux|windows|web)( (linux|windows|web))*)$")
+      string(REPLACE " " "${semi}" names "${CMAKE_MATCH_1}")
+      string(REPLACE "${semi}" ";" names "${names}")
+      if(platform IN_LIST names)
+        list(APPEND parts 1)
+      else()
+        list(APPEND parts 0)
       endif()
-      string(COMPARE EQUAL "${CMAKE_MATCH_1}" "${platform}" keep)
     elseif(line STREQUAL "#end")
-      set(keep TRUE)
-    elseif(keep)
+      list(LENGTH parts depth)
+      if(depth EQUAL 0)
+        message(FATAL_ERROR "${source}: '#end' with no part open")
+      endif()
+      list(POP_BACK parts)
+    elseif(line MATCHES "^#[a-z]")
+      message(FATAL_ERROR "${source}: '${line}' names no platform (linux, windows, web)")
+    elseif(NOT "0" IN_LIST parts)
       string(APPEND guide "${line}${eol}")
     endif()
   endforeach()
+  list(LENGTH parts depth)
+  if(NOT depth EQUAL 0)
+    message(FATAL_ERROR "${source}: a part is not closed with '#end'")
+  endif()
   string(REPLACE "${semi}" ";" guide "${guide}")
   string(REPLACE "${open}" "[" guide "${guide}")
   string(REPLACE "${close}" "]" guide "${guide}")

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/win32/win32_process.h"
+
 namespace {
 
 // The string `key` of the version block of `exe`, under the neutral language and code page
@@ -60,6 +62,46 @@ TEST(WindowsExecutables, CarryTheirVersionBlockAndManifest) {
     EXPECT_NE(xml.find("{35138b9a-5d96-4fbd-8e2d-a2440225f93a}"), std::string::npos);  // 7
     EXPECT_EQ(xml.find("Common-Controls"), std::string::npos);
     EXPECT_EQ(xml.find("PerMonitorV2, PerMonitor") != std::string::npos, c.per_monitor);
+  }
+}
+
+// The systems of the manifest as the system reads them: Windows, and Wine after it, tells a
+// program the version of Windows 8.1 or 10 only when its manifest declares that system by its
+// id, and 6.2 otherwise. A probe carrying pipdesk's resources runs under each system, set for
+// it alone by its name (Wine's HKCU\Software\Wine\AppDefaults\NAME, value Version).
+TEST(WindowsExecutables, TheSystemKnowsTheManifestsSystemIds) {
+  const struct {
+    const char* name;
+    const char* system;  // Wine's name of the system the probe runs under
+    DWORD told;          // the version it must be told, major * 100 + minor
+  } cases[] = {{"pip_version_probe_81.exe", "win81", 603},
+               {"pip_version_probe_10.exe", "win10", 1000}};
+  char temp[MAX_PATH];
+  ASSERT_GT(GetTempPathA(MAX_PATH, temp), 0u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    const std::string copy = std::string(temp) + c.name;
+    const std::string key = std::string("Software\\Wine\\AppDefaults\\") + c.name;
+    ASSERT_TRUE(CopyFileA(VERSION_PROBE_EXE, copy.c_str(), FALSE)) << GetLastError();
+    ASSERT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, key.c_str(), "Version", REG_SZ, c.system,
+                              static_cast<DWORD>(strlen(c.system) + 1)),
+              ERROR_SUCCESS);
+    const std::wstring program(copy.begin(), copy.end());
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    DWORD told = 0;
+    if (tk::win32::StartProcess(program, L"probe", false, 0, &startup, &info)) {
+      WaitForSingleObject(info.hProcess, 30000);
+      GetExitCodeProcess(info.hProcess, &told);
+      CloseHandle(info.hThread);
+      CloseHandle(info.hProcess);
+    } else {
+      ADD_FAILURE() << "cannot start " << copy << ": " << GetLastError();
+    }
+    EXPECT_EQ(told, c.told);
+    RegDeleteTreeA(HKEY_CURRENT_USER, key.c_str());
+    DeleteFileA(copy.c_str());
   }
 }
 

@@ -48,4 +48,29 @@ std::string ResultsWriter::Finish(int64_t roll_add) {
   return std::move(text_);
 }
 
+namespace {
+
+// `line` with every run of blanks made one blank: "Total =         10" -> "Total = 10".
+std::string ClosedUp(std::string_view line) {
+  std::string closed;
+  for (char c : line)
+    if (c != ' ' || (!closed.empty() && closed.back() != ' ')) closed += c;
+  return closed;
+}
+
+}  // namespace
+
+std::string ResultsSummary(std::string_view results) {
+  const std::string_view total_mark = "Total =", average_mark = "Average =";
+  const size_t total = results.rfind(total_mark);
+  if (total == std::string_view::npos) return {};
+  const size_t brk = results.find(tk::kPanelBreak, total);
+  if (brk == std::string_view::npos) return {};
+  const size_t average = brk + tk::kPanelBreak.size();
+  if (results.substr(average, average_mark.size()) != average_mark) return {};
+  std::string_view rest = results.substr(average);
+  rest = rest.substr(0, rest.find('\r'));
+  return ClosedUp(results.substr(total, brk - total)) + ", " + ClosedUp(rest);
+}
+
 }  // namespace panel

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace panel {
 
@@ -30,6 +31,11 @@ class ResultsWriter {
   int line_ = 0;
   int64_t sum_ = 0;  // exact: a roll's values and its count stay far below 2^31 each
 };
+
+// What a roll gave, to be said aloud: the results text's total and average lines with their
+// padding closed up. "...\r\r\nTotal =         10\r\r\nAverage =    3.3333" gives
+// "Total = 10, Average = 3.3333"; a text without those lines gives "".
+std::string ResultsSummary(std::string_view results);
 
 // The results text for `count` values, each drawn by calling `next()` once, in listing order.
 template <class Next>

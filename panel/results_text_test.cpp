@@ -141,3 +141,21 @@ TEST(ResultsText, MeanThatRoundsToZeroPrintsWithoutSign) {
 
 }  // namespace
 }  // namespace panel
+
+namespace panel {
+namespace {
+
+TEST(ResultsSummary, TotalAndAverageClosedUpAndNothingElse) {
+  EXPECT_EQ(
+      ResultsSummary(panel_test::Lines({"  4", "", "Total =          4", "Average =    4.0000"})),
+      "Total = 4, Average = 4.0000");
+  EXPECT_EQ(ResultsSummary(
+                panel_test::Lines({"  2,  -1", "", "Total =        -12", "Average =   -0.5000"})),
+            "Total = -12, Average = -0.5000");
+  EXPECT_EQ(ResultsSummary(""), "");
+  EXPECT_EQ(ResultsSummary("Total =  4"), "") << "no average line";
+  EXPECT_EQ(ResultsSummary(panel_test::Lines({"Total =  4", "Mean 2"})), "");
+}
+
+}  // namespace
+}  // namespace panel

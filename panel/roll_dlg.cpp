@@ -98,6 +98,8 @@ void CRollDlg::OnRoll() {
   m_strResults = panel::ResultsText(panel::DiceCount(count), roll_add,
                                     [&] { return dice::RollDie(sides) + die_add; });
   UpdateData(tk::FALSE);
+  // Heard where the focus stays: the total and the average, never the thousands of values.
+  Announce(panel::ResultsSummary(m_strResults));
 }
 
 int64_t CRollDlg::LimitedProduct(tk::CString& multiplier, int32_t caption, const char* message) {

@@ -292,6 +292,11 @@ TEST_F(RollDlgTest, RollsTheDefaultPanelRightAfterStart) {
   EXPECT_EQ(Params(), panel::kDefaultParamsLine);
   site().Click(IDC_ROLL);  // the generator moves on and the text is replaced whole
   EXPECT_EQ(Results(), Lines({"  4", "", "Total =          4", "Average =    4.0000"}));
+  // Each roll is told to assistive tools by its total and average; nothing else is.
+  EXPECT_EQ(site().announcements(), (std::vector<tk::CString>{"Total = 3, Average = 3.0000",
+                                                              "Total = 4, Average = 4.0000"}));
+  site().Click(IDC_CLEAR);
+  EXPECT_EQ(site().announcements().size(), 2u);
 }
 
 TEST_F(RollDlgTest, RollsWithAddendsAndSigns) {
@@ -786,6 +791,36 @@ TEST(RoutingTable, RoutesEachControlByWhatItIs) {
   }
   EXPECT_EQ(RoutedTo(tk::Event::Paint, 0), "paint");
   EXPECT_EQ(RoutedTo(tk::Event::QueryDragIcon, 0), "drag icon");
+}
+
+}  // namespace
+
+namespace {
+
+// The panel's keyboard as every realisation keeps it, walked on a window in memory: one stop
+// per column at its choice, no frame, the focus first on the chosen size.
+TEST(RollDlgKeys, TheStartUpPanelHasThirteenStopsAndTheArrowsChooseInAColumn) {
+  OpenPanel panel;
+  MemorySite& site = panel.site();
+  std::vector<int> walk;
+  site.script = [&](MemorySite& s) {
+    walk.push_back(s.focused());
+    for (int i = 0; i < 13; ++i) {
+      s.PressTab(true);
+      walk.push_back(s.focused());
+    }
+    s.PressTab(false);  // back to Clear, then to the count column and Down to "2"
+    for (int i = 0; i < 11; ++i) s.PressTab(false);
+    s.PressArrow(true);
+    s.EndModal(tk::IDCANCEL);
+  };
+  site.RunModal();
+  // "6" of the size column, "1" of the count column, the parameters, the results, Roll 'em,
+  // Exit, the two multiplier boxes, the four Enable boxes and Clear; then round to "6".
+  EXPECT_EQ(walk, (std::vector<int>{4, 26, 43, 45, 46, 47, 48, 49, 64, 65, 66, 67, 74, 4}));
+  EXPECT_EQ(site.focused(), 27);
+  EXPECT_TRUE(site.Item(IDC_COUNT_FIRST + 1).Checked()) << "Down chose \"2\"";
+  EXPECT_EQ(site.Item(IDC_PARAMS).Text(), "roll 2  6-sided dice \r\r\n     +0/die      +0/roll ");
 }
 
 }  // namespace

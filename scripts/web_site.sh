@@ -37,7 +37,7 @@ for f in app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest
   build-web/pipdesk.js build-web/pipdesk.wasm; do
   put "$f" "$(basename "$f")"
 done
-put build-web/host/packaging/generated/dice.txt dice.txt  # the guide, written as the host build is configured
+put build-web/host/packaging/generated/web/dice.txt dice.txt  # the page's guide, written as the host build is configured
 put "$icons/48x48/apps/$app_id.png" icons/pipdesk-48.png
 put "$icons/256x256/apps/$app_id.png" icons/pipdesk-256.png
 put "$icons/scalable/apps/$app_id.svg" icons/pipdesk.svg

@@ -106,6 +106,10 @@ void CDialog::EndDialog(int code) {
   if (site_) site_->EndModal(code);
 }
 
+void CDialog::Announce(const CString& text) {
+  if (site_ && !text.empty()) site_->Announce(text);
+}
+
 void CDialog::Dispatch(Event event, int id, HICON* icon) {
   if (exchanging_ || !site_) return;
   if (OnEvent(event, id, icon)) return;

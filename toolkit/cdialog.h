@@ -63,6 +63,9 @@ class CDialog : public CWnd {
   // Ends the modal run with `code`.
   void EndDialog(int code);
 
+  // Has the window tell assistive tools `text` without moving the focus (DialogSite::Announce).
+  void Announce(const CString& text);
+
   // Hands one event from the realisation to the routing table. Dropped while an exchange
   // runs. `icon` receives the answer of a QueryDragIcon event.
   void Dispatch(Event event, int id, HICON* icon = nullptr);

@@ -26,6 +26,14 @@
 // 6. Read-only edits (kReadOnly) show only what the program sets: no key, paste, assistive
 //    tool's text or other program's message changes them, and none of these reports. The
 //    parameters line names the next roll whatever else tries to write it.
+// 7. One keyboard (tab_order.h). Tab and Shift+Tab visit the tab stops in template order as
+//    the dialog manager takes them: a radio group is one stop, entered at its chosen button
+//    (its first usable one when none is chosen); frames and captions take no focus whatever
+//    their flags, nor do hidden or greyed controls. The arrow keys move within a radio group
+//    and choose where they land (one Clicked each), wrapping at its ends ("100" Down gives
+//    "2"), and never leave it; Tab chooses nothing. When the window shows, the focus is on
+//    the first stop. Every control that has the focus shows a focus mark. Mnemonics, Return,
+//    Esc and F1 act as each realisation's header says.
 #pragma once
 
 #include "toolkit/template.h"

@@ -445,4 +445,147 @@ inline void ExpectSiteContract(Platform& platform, UserActions& user) {
   contract::ExpectOtherPaths(platform, user);
 }
 
+// --- The keyboard: tab stops, the arrow keys in a radio group, the first focus, the mark ---
+
+namespace keyboard {
+
+// A frame round a radio group of three, an edit, a check box, a sign pair with a push button
+// in its group, a button the test hides and a caption.
+enum : int { kFrame = 30, kA, kB, kC, kEdit, kCheck, kPlus, kMinus, kGo, kHidden, kLabel };
+
+inline constexpr ControlTemplate kKeyboardRows[] = {
+    {kFrame, "IDC_FRAME", ControlKind::GroupBox, "Frame", {2, 2, 40, 50}, kGroup | kTabStop, 0, 0},
+    {kA,
+     "IDC_KA",
+     ControlKind::RadioButton,
+     "a",
+     {4, 10, 30, 10},
+     kGroup | kTabStop | kPushLike,
+     0,
+     0},
+    {kB, "IDC_KB", ControlKind::RadioButton, "b", {4, 22, 30, 10}, kTabStop | kPushLike, 0, 0},
+    {kC, "IDC_KC", ControlKind::RadioButton, "c", {4, 34, 30, 10}, kTabStop | kPushLike, 0, 0},
+    {kEdit, "IDC_KEDIT", ControlKind::Edit, "", {50, 4, 40, 12}, kGroup | kTabStop | kBorder, 0, 0},
+    {kCheck, "IDC_KCHECK", ControlKind::CheckBox, "On", {50, 20, 40, 10}, kTabStop, 0, 0},
+    {kPlus,
+     "IDC_KPLUS",
+     ControlKind::RadioButton,
+     "+",
+     {50, 34, 12, 10},
+     kGroup | kTabStop | kPushLike,
+     0,
+     0},
+    {kMinus,
+     "IDC_KMINUS",
+     ControlKind::RadioButton,
+     "-",
+     {64, 34, 12, 10},
+     kTabStop | kPushLike,
+     0,
+     0},
+    {kGo, "IDC_KGO", ControlKind::PushButton, "Go", {50, 46, 30, 12}, kTabStop, 0, 0},
+    {kHidden,
+     "IDC_KHIDDEN",
+     ControlKind::PushButton,
+     "Hidden",
+     {84, 46, 30, 12},
+     kGroup | kTabStop,
+     0,
+     0},
+    {kLabel, "IDC_KLABEL", ControlKind::Static, "label", {4, 56, 40, 8}, kGroup, 0, 0},
+};
+inline constexpr DialogTemplate kKeyboardDialog{
+    601, {0, 0, 120, 66}, kWsCaption | kDsSetFont, "Tahoma", 8, "Keys", kKeyboardRows};
+
+// Template indices of the rows above.
+enum Index : int { iFrame, iA, iB, iC, iEdit, iCheck, iPlus, iMinus, iGo, iHidden, iLabel };
+
+// A dialog over the keyboard template that records the clicks reaching its routing table.
+class KeyboardDialog : public CDialog {
+ public:
+  KeyboardDialog() : CDialog(kKeyboardDialog, nullptr) {}
+  std::vector<int> clicked;
+
+ protected:
+  bool OnEvent(Event event, int id, HICON*) override {
+    if (event == Event::Clicked) clicked.push_back(id);
+    return true;
+  }
+};
+
+// The keys the model speaks of.
+enum class Key { Tab, ShiftTab, Up, Down, Left, Right };
+
+// A person at one realisation's keyboard, and what that person sees of the focus.
+class KeyboardUser {
+ public:
+  virtual ~KeyboardUser() = default;
+  // Presses `key` where the focus is, as the platform delivers a key.
+  virtual void Press(DialogSite& site, Key key) = 0;
+  // The template index of the control that has the focus, -1 when none has.
+  virtual int Focused(DialogSite& site) = 0;
+  // True when the control with the focus shows that it has it (a focus rectangle, an outline).
+  virtual bool ShowsFocusMark(DialogSite& site) = 0;
+  // Runs `step` once the modal loop of `site` runs (RunModal is called next).
+  virtual void WhileRunning(DialogSite& site, std::function<void()> step) = 0;
+};
+
+// Tab and Shift+Tab visit the stops in template order, a radio group once at its chosen
+// button; the arrow keys move and choose within a radio group, wrapping, and never leave it;
+// the focus starts on the first stop that can act; every stop shows its focus mark.
+inline void ExpectKeyboardModel(Platform& platform, KeyboardUser& user) {
+  KeyboardDialog dialog;
+  std::unique_ptr<DialogSite> site = platform.CreateSite(kKeyboardDialog, dialog);
+  ASSERT_NE(site, nullptr);
+  dialog.Attach(*site);
+  site->At(iB).SetChecked(true);
+  site->At(iHidden).SetVisible(false);
+  std::vector<int> walk, back, arrows, marked;
+  user.WhileRunning(*site, [&] {
+    auto note = [&](std::vector<int>& into) {
+      into.push_back(user.Focused(*site));
+      if (user.ShowsFocusMark(*site)) marked.push_back(into.back());
+    };
+    note(walk);  // where the focus starts
+    for (int i = 0; i < 4; ++i) {
+      user.Press(*site, Key::Tab);
+      note(walk);
+    }
+    for (int i = 0; i < 4; ++i) {
+      user.Press(*site, Key::ShiftTab);
+      note(back);
+    }
+    for (Key key : {Key::Down, Key::Down, Key::Up, Key::Right, Key::Left}) {
+      user.Press(*site, key);
+      note(arrows);
+    }
+    user.Press(*site, Key::Tab);  // the group is one place: on to the edit
+    note(arrows);
+    user.Press(*site, Key::ShiftTab);  // and back, at the button now chosen
+    note(arrows);
+    for (int i = 0; i < 3; ++i) user.Press(*site, Key::Tab);
+    for (Key key : {Key::Down, Key::Down}) {  // the sign pair, never its push button
+      user.Press(*site, key);
+      note(arrows);
+    }
+    site->EndModal(1);
+  });
+  EXPECT_EQ(site->RunModal(), 1);
+  EXPECT_EQ(walk, (std::vector<int>{iB, iEdit, iCheck, iPlus, iGo}))
+      << "frames, captions and hidden controls take no focus; a group is entered at its choice";
+  EXPECT_EQ(back, (std::vector<int>{iPlus, iCheck, iEdit, iB}));
+  EXPECT_EQ(arrows, (std::vector<int>{iC, iA, iC, iA, iC, iEdit, iC, iMinus, iPlus}));
+  EXPECT_EQ(dialog.clicked, (std::vector<int>{kC, kA, kC, kA, kC, kMinus, kPlus}))
+      << "an arrow chooses where it moves; Tab chooses nothing";
+  EXPECT_TRUE(site->At(iPlus).Checked());
+  EXPECT_FALSE(site->At(iMinus).Checked());
+  std::vector<int> all = walk;
+  all.insert(all.end(), back.begin(), back.end());
+  all.insert(all.end(), arrows.begin(), arrows.end());
+  EXPECT_EQ(marked, all) << "every control with the focus shows its mark";
+  dialog.Detach();
+}
+
+}  // namespace keyboard
+
 }  // namespace tk::testing

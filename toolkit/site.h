@@ -54,6 +54,11 @@ class DialogSite {
   virtual void DrawIcon(int x, int y, HICON icon) = 0;
   // Paints the dialog and its controls as usual.
   virtual void DefaultPaint() = 0;
+
+  // Tells assistive tools `text` ("Total = 10, Average = 3.3333") without moving the focus, as
+  // the platform tells a change that the user did not ask to hear by moving there. A
+  // realisation without such a means says nothing.
+  virtual void Announce(const CString& text) { (void)text; }
 };
 
 class CDialog;

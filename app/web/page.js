@@ -166,7 +166,7 @@
       explain(String(what));
     },
   };
-  // The module is fetched (index.html preloads it) and compiled while pipdesk.js still loads;
+  // The module is fetched at once and compiled while pipdesk.js still loads;
   // the program then only instantiates it.
   if (typeof WebAssembly === 'object' && location.protocol !== 'file:') {
     var compiled = fetch('pipdesk.wasm', { credentials: 'same-origin' }).then(function (r) {

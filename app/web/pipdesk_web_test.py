@@ -331,6 +331,9 @@ class Session(Page):
 
     def test_help_shows_the_guide_in_the_page(self):
         guide = read(SITE, "dice.txt")
+        # The page's own guide, not the desktop's.
+        self.assertIn("1. THE PAGE", guide)
+        self.assertNotIn("/usr/games", guide)
         self.assertFalse(self.guide_shown())
         self.keys("F1")
         self.wait(lambda: self.guide_shown() and self.js(
@@ -407,23 +410,55 @@ class Look(Page):
 
 
 class Keyboard(Page):
-    def test_tab_visits_the_tab_stops_in_template_order(self):
-        # From the first tab stop to the last, then on to the page's own link.
-        seen = [self.focused_index()]
-        for _ in range(60):
+    # Template indices of the start-up panel's tab stops: "6" of the size column, "1" of the
+    # count column, the parameters line, the results, Roll 'em, Exit, the two multiplier boxes,
+    # the four Enable boxes and Clear. Frames take no focus; hidden columns are no stops.
+    START_STOPS = [4, 26, 43, 45, 46, 47, 48, 49, 64, 65, 66, 67, 74]
+
+    def tab(self, shift=False):
+        if shift:
+            self.driver.chord("Shift", "Tab")
+        else:
             self.driver.keys("Tab")
-            at = self.focused_index()
-            if at < 0:
-                break
-            seen.append(at)
+        return self.focused_index()
+
+    def test_tab_visits_the_tab_stops_in_template_order(self):
+        # The focus starts on the chosen size; Tab goes on to the page's own link after the last.
+        seen = [self.focused_index()] + [self.tab() for _ in range(12)]
+        self.assertEqual(seen, self.START_STOPS)
+        self.tab()
         self.assertEqual(self.js("return document.activeElement.id"), "pip-guide-link")
-        stops = self.js("return [...document.querySelectorAll('[data-index]')].filter(e =>"
-                        " e.tabIndex === 0 && !e.disabled && e.offsetParent !== null)"
-                        ".map(e => Number(e.dataset.index))")
-        self.assertEqual(seen, sorted(seen), "template order")
-        self.assertEqual(seen, stops)
-        # 12 size and 12 count buttons, 2 multiplier checks, 2 texts, 3 buttons, 4 Enables.
-        self.assertEqual(len(seen), 35)
+        back = [self.tab(shift=True) for _ in range(13)]
+        self.assertEqual(back, self.START_STOPS[::-1])
+        # With every column and the size multiplier shown, "2" and the roll's "-" chosen, each
+        # column is still one stop, at its choice: the size at "2", the others at "0", "1",
+        # "0", the sign pairs at "+" and "-".
+        for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
+            self.click(name)
+        self.click("IDC_SIZE_FIRST", 8)
+        self.click("IDC_ROLL_MINUS")
+        self.driver.click(sel("IDC_SIZE_FIRST"))  # "2" chosen, the focus in the size column
+        self.settle()
+        seen = [self.focused_index()] + [self.tab() for _ in range(17)]
+        self.assertEqual(seen, [1, 14, 26, 39, 43, 45, 46, 47, 48, 49, 51, 64, 65, 66, 67, 70, 73,
+                                74])
+
+    def test_every_tab_stop_shows_that_it_has_the_focus(self):
+        if ENGINE != "chromium":
+            # Whether a focus is drawn follows the browser's own judgement of keyboard use
+            # (:focus-visible): Firefox counts no key sent over WebDriver BiDi, and WebKit
+            # draws none for the stop the page focuses as it starts.
+            self.skipTest("%s: no focus drawn for driven keys" % ENGINE)
+        element = Element("[data-pip-test-focus]")
+        for at in [self.focused_index()] + [self.tab() for _ in range(12)]:
+            self.js("document.querySelectorAll('[data-pip-test-focus]').forEach(e =>"
+                    " e.removeAttribute('data-pip-test-focus'));"
+                    " document.activeElement.setAttribute('data-pip-test-focus', '')")
+            focused = self.driver.screenshot(element.selector)
+            self.js("arguments[0].blur()", element)
+            self.assertNotEqual(self.driver.screenshot(element.selector), focused,
+                                "stop %d draws a focus mark" % at)
+            self.js("arguments[0].focus()", element)
 
     def focused_id(self):
         return self.js("return document.activeElement.dataset.id")
@@ -473,35 +508,91 @@ class Keyboard(Page):
 
 
 class Accessibility(Page):
-    def test_roles_and_names_in_the_browsers_accessibility_view(self):
-        # Only Chromium's driver shows the browser's accessibility tree.
-        nodes = self.step(self.driver.accessibility_tree)
-
-        def prop(node, name):
-            for p in node.get("properties", []):
-                if p["name"] == name:
-                    return p["value"].get("value")
-            return None
-
+    def ax_nodes(self):
+        """(role, name) -> [node] of the browser's accessibility tree, ignored nodes left out."""
         seen = {}
-        for n in nodes:
+        # Only Chromium's driver shows the browser's accessibility tree.
+        for n in self.step(self.driver.accessibility_tree):
             if n.get("ignored"):
                 continue
             role = n.get("role", {}).get("value")
             name = n.get("name", {}).get("value", "")
             seen.setdefault((role, name), []).append(n)
-        for role, name in [("radiogroup", "Size"), ("radiogroup", "Number"), ("radio", "100"),
-                           ("radio", "20"), ("checkbox", "Enable"),
-                           ("checkbox", "Multiply die size"), ("button", "Roll 'em"),
-                           ("button", "Exit"), ("button", "Clear"),
+        return seen
+
+    @staticmethod
+    def prop(node, name):
+        for p in node.get("properties", []):
+            if p["name"] == name:
+                return p["value"].get("value")
+        return None
+
+    def live_text(self):
+        return self.js("var l = document.querySelector('[role=status][aria-live=polite]');"
+                       " return l ? l.textContent : null")
+
+    def test_roles_and_names_in_the_browsers_accessibility_view(self):
+        for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON"):
+            self.click(name)  # every column shown
+        seen = self.ax_nodes()
+        for role, name in [("radiogroup", "Size of Die"), ("radiogroup", "Number of Dice"),
+                           ("radiogroup", "Add to each Die"), ("radiogroup", "Add to each roll"),
+                           ("radiogroup", "Sign of Add to each Die"),
+                           ("radiogroup", "Sign of Add to each roll"),
+                           ("radio", "100"), ("radio", "20"),
+                           ("checkbox", "Enable Size of Die"), ("checkbox", "Enable Number of Dice"),
+                           ("checkbox", "Enable Add to each Die"),
+                           ("checkbox", "Enable Add to each roll"),
+                           ("checkbox", "Enable Multiply die size"),
+                           ("checkbox", "Enable Multiply number of dice"),
+                           ("button", "Roll 'em"), ("button", "Exit"), ("button", "Clear"),
                            ("textbox", "Your Parameters"), ("textbox", "Results")]:
             self.assertIn((role, name), seen, "%s named %r" % (role, name))
-        six = [n for n in seen[("radio", "6")] if prop(n, "checked") == "true"]
+            if role != "radio":  # "20" is a size and a count
+                self.assertEqual(len(seen[(role, name)]), 1, "one %s named %r" % (role, name))
+        self.assertNotIn(("checkbox", "Enable"), seen, "no box is only \"Enable\"")
+        self.assertNotIn(("radiogroup", "Add to"), seen)
+        six = [n for n in seen[("radio", "6")] if self.prop(n, "checked") == "true"]
         self.assertEqual(len(six), 1, "the chosen size reads as checked")
-        self.assertEqual(len(seen[("checkbox", "Enable")]), 4)
         # The parameters line reads as its text.
         params = seen[("textbox", "Your Parameters")][0]
         self.assertEqual(params.get("value", {}).get("value"), expected(0)[0])
+        # The captions on screen are as they were.
+        self.assertEqual(self.driver.text(sel("IDC_ROLL_ADD_COL_ON")), "Enable")
+
+    def test_a_multiplier_reads_whole_and_the_limit_message_in_full(self):
+        self.click("IDC_SIZE_MULT_ON")
+        self.click("IDC_SIZE_MULT")
+        self.keys("End", "Backspace")
+        self.driver.keys("3", "0", "0")
+        self.wait(lambda: self.message() is not None, "the limit message")
+        seen = self.ax_nodes()
+        boxes = seen.get(("alertdialog", "Oh Oh"), [])
+        self.assertEqual(len(boxes), 1, "the message box is an alert dialog named by its caption")
+        self.assertEqual(boxes[0].get("description", {}).get("value"),
+                         " ".join(expected(0, "click=%d" % ID["IDC_SIZE_MULT_ON"],
+                                  "clear=%d" % ID["IDC_SIZE_MULT"],
+                                  "type=%d:300" % ID["IDC_SIZE_MULT"])[2][-1].split()),
+                         "its text is read whole")
+        self.keys("Enter")
+        edit = self.ax_nodes()[("textbox", "Multiply die size")]
+        self.assertEqual(edit[0].get("value", {}).get("value"), "250")
+
+    def test_a_roll_is_told_in_the_live_region_and_the_focus_stays(self):
+        state = self.state()
+        self.assertEqual(self.live_text(), "")
+        self.driver.click(sel("IDC_ROLL"))
+        self.settle()
+        results = expected(state, "click=%d" % ID["IDC_ROLL"])[1]
+        total, average = results.split("\n")[-2:]
+        told = "%s, %s" % (" ".join(total.split()), " ".join(average.split()))
+        self.assertRegex(told, r"^Total = \d+, Average = \d+\.\d{4}$")
+        self.wait(lambda: self.live_text() == told, "the roll told in the live region")
+        self.assertTrue(self.focused_is(sel("IDC_ROLL")))
+        seen = self.ax_nodes()
+        status = [n for (role, _), ns in seen.items() if role == "status" for n in ns]
+        self.assertEqual([self.prop(n, "live") for n in status], ["polite"])
+        self.assertTrue(any(name == told for (_, name) in seen), "the tree holds the words")
 
 
 class NarrowScreen(Page):
@@ -543,7 +634,12 @@ class Contract(Browser):
         server.start()
         self.addCleanup(server.stop)
         driver = self.browser()
-        driver.get(server.origin + "/web_site_test.html")
+        page = server.origin + "/web_site_test.html"
+        if ENGINE == "firefox":
+            # The keyboard model presses its keys as script events, and Firefox draws the
+            # focus (:focus-visible) only after keys it counts as a person's.
+            page += "?--gtest_filter=-WebSite.KeepsTheKeyboardModel"
+        driver.get(page)
         end = time.time() + 60
         while time.time() < end:
             ask = driver.js("return window.pipTestExit !== undefined ? 'done' :"

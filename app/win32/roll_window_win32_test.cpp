@@ -478,4 +478,66 @@ TEST(Win32Panel, OpensCentredOnTheWorkAreaAndStaysUnmaximised) {
   EXPECT_TRUE(EqualRect(&after, &frame));
 }
 
+// The template index of the control that has the focus in `panel`, or -1.
+int FocusedIndex(Win32Panel& panel) {
+  HWND focus = GetFocus();
+  for (size_t i = 0; i < res::kRollControls.size(); ++i)
+    if (panel.Item(res::kRollControls[i].id) == focus) return static_cast<int>(i);
+  return -1;
+}
+
+// One key at the focused control, through the dialog manager, Shift held for Shift+Tab.
+void PressKey(Win32Panel& panel, WPARAM key, bool shift = false) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE was = keys[VK_SHIFT];
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  SetKeyboardState(keys);
+  PostMessageA(GetFocus(), WM_KEYDOWN, key, 1);
+  PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000001);
+  DialogPump(panel.window());
+  keys[VK_SHIFT] = was;
+  SetKeyboardState(keys);
+}
+
+// The start-up panel as the dialog manager once took it had 17 stops, the four frames among
+// them and the focus first on "Size:"; now each column is one stop at its choice and no frame
+// takes the focus: 13 stops, the first the chosen size.
+TEST(Win32PanelKeys, TheStartUpPanelHasThirteenStopsFromTheChosenSize) {
+  Win32Panel panel;
+  ASSERT_NE(panel.window(), nullptr);
+  std::vector<int> walk, back;
+  // The walk runs inside the modal run, where the window has set its first focus.
+  struct Walk {
+    Win32Panel* panel;
+    std::vector<int>* walk;
+    std::vector<int>* back;
+  };
+  static Walk at;
+  at = Walk{&panel, &walk, &back};
+  SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    at.walk->push_back(FocusedIndex(*at.panel));
+    for (int i = 0; i < 13; ++i) {
+      PressKey(*at.panel, VK_TAB);
+      at.walk->push_back(FocusedIndex(*at.panel));
+    }
+    PressKey(*at.panel, VK_UP);  // from "6" to "4", chosen
+    at.back->push_back(FocusedIndex(*at.panel));
+    for (int i = 0; i < 2; ++i) {
+      PressKey(*at.panel, VK_TAB, true);
+      at.back->push_back(FocusedIndex(*at.panel));
+    }
+    at.panel->site().EndModal(2);
+  });
+  EXPECT_EQ(panel.site().RunModal(), 2);
+  // "6", "1", the parameters, the results, Roll 'em, Exit, the two multiplier boxes, the four
+  // Enable boxes and Clear, then round to "6".
+  EXPECT_EQ(walk, (std::vector<int>{4, 26, 43, 45, 46, 47, 48, 49, 64, 65, 66, 67, 74, 4}));
+  EXPECT_EQ(back, (std::vector<int>{3, 74, 67}));
+  EXPECT_EQ(SendMessageA(panel.Item(res::IDC_SIZE_FIRST + 2), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(TextOf(panel.Item(res::IDC_PARAMS)),
+            "roll 1  4-sided dice \r\r\n     +0/die      +0/roll ");
+}
+
 }  // namespace

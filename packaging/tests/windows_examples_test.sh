@@ -2,8 +2,9 @@
 # Runs the worked examples of the Windows guide against the built pipcast.exe, in cmd under
 # Wine (in the prefix that scripts/test_windows.sh prepares):
 #   windows_examples_test.sh WINE BIN_DIR GUIDE
-# BIN_DIR holds pipcast.exe; every example runs in one cmd batch, each from an empty folder of
-# its own, with BIN_DIR first on PATH. Three forms of example are read:
+# BIN_DIR holds pipcast.exe; every example runs in one cmd batch, each from a folder of its
+# own that holds a copy of pipcast.exe (as the install folder or the unpacked zip does), with
+# BIN_DIR first on PATH. Three forms of example are read:
 #   - a row "  pipcast ARGS    LINE" with, below it, more lines in LINE's column: the run
 #     writes each LINE, in that order, as a whole line of its output;
 #   - a cmd transcript, "C:\> COMMAND" lines with the lines below each: one cmd session, whose
@@ -125,7 +126,8 @@ batch=$tmp/examples.cmd
   printf 'set "PATH=%s;%%PATH%%"\r\n' "$(winpath "$bin_dir")"
   printf 'cd /d "%s"\r\n' "$(winpath "$tmp")"
   for i in "${!kinds[@]}"; do
-    printf 'md e%d\r\ncd e%d\r\necho @@@ %d\r\n' "$i" "$i" "$i"
+    printf 'md e%d\r\ncd e%d\r\ncopy "%s\\pipcast.exe" . >NUL\r\necho @@@ %d\r\n' "$i" "$i" \
+      "$(winpath "$bin_dir")" "$i"
     while IFS= read -r command; do
       if [ "${kinds[i]}" = row ]; then command+=' 2>&1'; fi
       printf '%s\r\n' "$command"
@@ -134,7 +136,14 @@ batch=$tmp/examples.cmd
   done
   printf 'echo @@@ end\r\n'
 } >"$batch"
-"$wine" cmd /c "$(winpath "$batch")" </dev/null 2>&1 | tidy >"$tmp/out"
+# Under load, Wine's cmd now and then does not find a program that is there and says it
+# cannot recognise the command (one run in about twenty of the Windows suite): the batch is
+# run again, up to three times in all, while that is what it says.
+for _ in 1 2 3; do
+  "$wine" cmd /c "$(winpath "$batch")" </dev/null 2>&1 | tidy >"$tmp/out"
+  grep -qE "^Can't recognize '(pipcast|xn-4)[ '].* as an internal or external command" \
+    "$tmp/out" || break
+done
 
 # The output of example `$1`: the lines between its marker and the next.
 output_of() {

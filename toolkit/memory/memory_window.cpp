@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/tab_order.h"
+
 namespace tk::memory {
 namespace {
 
@@ -79,6 +81,7 @@ void MemorySite::Click(int id) {
   MemoryControl* c = Usable(id);
   if (!c) return;
   const ControlKind kind = c->Row().kind;
+  if (TakesFocus(c->Row())) focus_ = c->index();
   if (kind != ControlKind::PushButton && !HasCheckState(kind)) return;  // frames, labels, edits
   SiteBase::Click(c->index());
   Report(Event::Clicked, id);
@@ -171,8 +174,20 @@ int MemorySite::ShowMessage(const CString& text, const CString& caption, unsigne
 }
 
 int MemorySite::RunLoop() {
+  focus_ = FirstFocus(Template(), FocusStatesOf(*this));
   if (script) script(*this);
   return IDCANCEL;
+}
+
+void MemorySite::PressTab(bool forward) {
+  if (ended()) return;
+  focus_ = NextTabStop(Template(), FocusStatesOf(*this), focus_, forward);
+}
+
+void MemorySite::PressArrow(bool forward) {
+  if (ended() || focus_ == kNoFocus) return;
+  const size_t next = ArrowTarget(Template(), FocusStatesOf(*this), focus_, forward);
+  if (next != kNoControl) Click(Template().controls[next].id);
 }
 
 void MemorySite::SetIcon(HICON icon, int which) {

@@ -11,7 +11,9 @@
 //   as a message from outside does on a real platform; the panel's rules for such texts are
 //   tested through it. No assistive tool reaches it.
 // - Multi-line edits keep any text as set; no line breaking, scrolling or fonts.
-// - No focus, Tab order, painting or pixels: Paint reports, DefaultPaint only counts.
+// - The focus is an index that the keys of the keyboard model (tab_order.h) move and a click
+//   sets; it has no mark to show. No painting or pixels: Paint reports, DefaultPaint only
+//   counts.
 #pragma once
 
 #include <functional>
@@ -115,6 +117,14 @@ class MemorySite : public SiteBase {
   // Puts the caret of a shown, enabled edit at `pos` (clamped to the text), as a click into the
   // text does; reports nothing.
   void PlaceCaret(int id, size_t pos);
+  // Tab (`forward`) or Shift+Tab: the focus moves to the next tab stop (tab_order.h).
+  void PressTab(bool forward);
+  // Down or Right (`forward`), Up or Left: on a radio button the focus moves to the next usable
+  // button of its group, which is clicked; elsewhere nothing happens.
+  void PressArrow(bool forward);
+  // The template index of the control with the focus: the first tab stop once the window
+  // runs, the last one clicked or reached by a key; -1 before.
+  int focused() const { return focus_ == kNoFocus ? -1 : static_cast<int>(focus_); }
   // Esc, the window's close button and F1.
   void PressEscape();
   void CloseWindow();
@@ -137,6 +147,8 @@ class MemorySite : public SiteBase {
 
   // --- what the user saw ---
   const std::vector<ShownMessage>& messages() const { return messages_; }
+  // What the window told assistive tools, in order.
+  const std::vector<CString>& announcements() const { return announcements_; }
   void ClearMessages() { messages_.clear(); }
   HICON icon(int which) const { return which == ICON_BIG ? big_icon_ : small_icon_; }
   const std::vector<DrawnIcon>& drawn_icons() const { return drawn_; }
@@ -152,6 +164,7 @@ class MemorySite : public SiteBase {
   void EraseIconBackground() override { ++erases_; }
   void DrawIcon(int x, int y, HICON icon) override { drawn_.push_back({x, y, icon}); }
   void DefaultPaint() override { ++default_paints_; }
+  void Announce(const CString& text) override { announcements_.push_back(text); }
 
   // What RunModal does while "the user" works the window; set by MemoryPlatform.
   std::function<void(MemorySite&)> script;
@@ -173,6 +186,7 @@ class MemorySite : public SiteBase {
 
   CDialog* dialog_;
   std::vector<ShownMessage> messages_;
+  std::vector<CString> announcements_;
   std::vector<DrawnIcon> drawn_;
   PixelSize client_;
   HICON big_icon_ = nullptr;
@@ -182,6 +196,8 @@ class MemorySite : public SiteBase {
   int default_paints_ = 0;
   bool recording_ = false;
   std::vector<WindowCall> calls_;
+  static constexpr size_t kNoFocus = static_cast<size_t>(-1);
+  size_t focus_ = kNoFocus;
   MemoryPlatform* platform_ = nullptr;  // forgets this site as its last_site when destroyed
 };
 

@@ -8,6 +8,7 @@
 
 #include "toolkit/control_contract_test_util.h"
 #include "toolkit/icon.h"
+#include "toolkit/tab_order.h"
 
 namespace {
 
@@ -358,6 +359,34 @@ TEST(SiteContract, MemoryRealisationKeepsIt) {
   tk::memory::MemoryPlatform platform;
   MemoryUser user;
   tk::testing::ExpectSiteContract(platform, user);
+}
+
+// The keys of the keyboard model on a memory window; the focus there is an index, so its mark
+// is that a control which can show one holds it.
+class MemoryKeys : public tk::testing::keyboard::KeyboardUser {
+ public:
+  void Press(tk::DialogSite& site, tk::testing::keyboard::Key key) override {
+    using Key = tk::testing::keyboard::Key;
+    auto& memory = static_cast<MemorySite&>(site);
+    if (key == Key::Tab || key == Key::ShiftTab)
+      memory.PressTab(key == Key::Tab);
+    else
+      memory.PressArrow(key == Key::Down || key == Key::Right);
+  }
+  int Focused(tk::DialogSite& site) override { return static_cast<MemorySite&>(site).focused(); }
+  bool ShowsFocusMark(tk::DialogSite& site) override {
+    const int at = Focused(site);
+    return at >= 0 && tk::TakesFocus(site.Template().controls[static_cast<size_t>(at)]);
+  }
+  void WhileRunning(tk::DialogSite& site, std::function<void()> step) override {
+    static_cast<MemorySite&>(site).script = [step](MemorySite&) { step(); };
+  }
+};
+
+TEST(SiteContract, MemoryRealisationKeepsTheKeyboardModel) {
+  tk::memory::MemoryPlatform platform;
+  MemoryKeys keys;
+  tk::testing::keyboard::ExpectKeyboardModel(platform, keys);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,6 +16,7 @@
 
 #include "toolkit/control_contract_test_util.h"
 #include "toolkit/qt/qt_site.h"
+#include "toolkit/qt/qt_test_util.h"
 
 namespace tk::qt {
 namespace {
@@ -42,13 +45,16 @@ class QtUser : public tk::testing::UserActions {
     return path == Path::kAssistiveText || path == Path::kAssistiveEdit ||
            path == Path::kAssistiveAction;
   }
+  // A tool's call is answered first; the change reaches the dialog as the event loop goes on.
   void AssistiveSetText(DialogSite& site, int id, std::string_view text) override {
     Access(site, id)->setText(QAccessible::Value, ToQ(text));
+    QCoreApplication::processEvents();
   }
   void AssistiveEdit(DialogSite& site, int id, int from, int to, std::string_view text) override {
     QAccessibleEditableTextInterface* edit = Access(site, id)->editableTextInterface();
     ASSERT_NE(edit, nullptr) << id;
     edit->replaceText(from, to, ToQ(text));
+    QCoreApplication::processEvents();
   }
   void AssistiveAction(DialogSite& site, int id) override {
     QAccessibleActionInterface* actions = Access(site, id)->actionInterface();
@@ -100,6 +106,55 @@ TEST(SiteContract, QtRealisationKeepsItOnAShownWindow) {
   ShownQtPlatform platform;
   QtUser user;
   tk::testing::ExpectSiteContract(platform, user);
+}
+
+// Keys through the widgets' own event handling, at the focused widget of the active window; the
+// focus mark is what the widget paints with the focus against what it paints without.
+class QtKeys : public tk::testing::keyboard::KeyboardUser {
+ public:
+  void Press(DialogSite& site, tk::testing::keyboard::Key key) override {
+    using Key = tk::testing::keyboard::Key;
+    const Qt::Key qt = key == Key::Tab        ? Qt::Key_Tab
+                       : key == Key::ShiftTab ? Qt::Key_Backtab
+                       : key == Key::Up       ? Qt::Key_Up
+                       : key == Key::Down     ? Qt::Key_Down
+                       : key == Key::Left     ? Qt::Key_Left
+                                              : Qt::Key_Right;
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : Window(site), qt,
+                    key == Key::ShiftTab ? Qt::ShiftModifier : Qt::NoModifier);
+  }
+  int Focused(DialogSite& site) override {
+    QWidget* focus = QApplication::focusWidget();
+    for (const tk::ControlTemplate& row : site.Template().controls)
+      if (focus && focus == static_cast<QtSite&>(site).Widget(row.id))
+        return tk::IndexOfId(site.Template(), row.id);
+    return -1;
+  }
+  bool ShowsFocusMark(DialogSite& site) override {
+    QWidget* focus = QApplication::focusWidget();
+    if (Focused(site) < 0) return false;
+    const QImage with = focus->grab().toImage();
+    focus->clearFocus();
+    const QImage without = focus->grab().toImage();
+    focus->setFocus(Qt::TabFocusReason);
+    return with != without;
+  }
+  void WhileRunning(DialogSite& site, std::function<void()> step) override {
+    QTimer::singleShot(0, Window(site), [&site, step] {
+      testing::Activate(static_cast<QtSite&>(site));
+      step();
+    });
+  }
+
+ private:
+  static QWidget* Window(DialogSite& site) { return static_cast<QtSite&>(site).window(); }
+};
+
+TEST(SiteContract, QtRealisationKeepsTheKeyboardModel) {
+  QtPlatform platform;
+  QtKeys keys;
+  tk::testing::keyboard::ExpectKeyboardModel(platform, keys);
 }
 
 }  // namespace

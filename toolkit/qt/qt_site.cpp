@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QShortcut>
@@ -11,13 +12,17 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "toolkit/column_names.h"
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/caption_bar.h"
+#include "toolkit/qt/group_access.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
 #include "toolkit/qt/text_window.h"
 #include "toolkit/qt/window_placement.h"
 #include "toolkit/stored_control.h"
+#include "toolkit/tab_order.h"
 
 namespace tk::qt {
 namespace {
@@ -177,6 +182,22 @@ bool DialogWindow::focusNextPrevChild(bool next) {
   return site_.MoveFocus(next);
 }
 
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  const bool forward = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right;
+  const bool back = key->key() == Qt::Key_Up || key->key() == Qt::Key_Left;
+  if (!forward && !back) return false;
+  const size_t at = site_.FocusedIndex();
+  return at != kNoControl && watched == QApplication::focusWidget() && site_.Arrow(at, forward);
+}
+
+void DialogWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  site_.FocusFirst();
+}
+
 void DialogWindow::paintEvent(QPaintEvent*) {
   if (site_.client_ != this) return;  // the client area under our caption bar paints
   if (!site_.icon_layer_ || site_.icon_layer_->isHidden()) site_.Paint(this);
@@ -279,8 +300,12 @@ void QtSite::BuildOne(size_t index) {
     if (!buttons) {
       buttons = new QButtonGroup(window_.get());
       buttons->setExclusive(true);
+      NameGroup(buttons,
+                ToQString(RadioGroupNameOf(
+                    Template(), radio_groups()[static_cast<size_t>(group)].buttons.front())));
     }
     JoinGroup(*control, buttons);
+    control->widget()->installEventFilter(window_.get());  // the arrow keys of the model
   }
   if (kept.checked_) control->PutChecked(true);
   if (!kept.enabled_) control->SetEnabled(false);
@@ -366,6 +391,10 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
   return IDOK;
 }
 
+void QtSite::Announce(const CString& text) {
+  AnnounceIn(window_.get(), ToQString(text));
+}
+
 int QtSite::RunLoop() {
   return window_->exec();
 }
@@ -419,23 +448,35 @@ void QtSite::Paint(QWidget* surface) {
   paint_surface_ = nullptr;
 }
 
+size_t QtSite::FocusedIndex() const {
+  QWidget* focus = window_->focusWidget();
+  for (size_t i = 0; i < Template().controls.size(); ++i)
+    if (EntryAt(i).built && EntryAt(i).built->widget() == focus) return i;
+  return kNoControl;
+}
+
 bool QtSite::MoveFocus(bool next) {
-  const auto count = static_cast<std::ptrdiff_t>(tab_stops_.size());
-  if (count == 0) return false;
-  const auto found = std::find_if(tab_stops_.begin(), tab_stops_.end(), [this](size_t index) {
-    return EntryAt(index).built && EntryAt(index).built->widget() == window_->focusWidget();
-  });
-  std::ptrdiff_t at = found == tab_stops_.end() ? (next ? -1 : count) : found - tab_stops_.begin();
-  for (std::ptrdiff_t step = 0; step < count; ++step) {
-    at = ((next ? at + 1 : at - 1) + count) % count;
-    const auto& built = EntryAt(tab_stops_[static_cast<size_t>(at)]).built;
-    QWidget* candidate = built ? built->widget() : nullptr;  // not built: not shown
-    if (candidate && candidate->isVisible() && candidate->isEnabled()) {
-      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
-    }
-  }
-  return false;
+  const size_t to =
+      NextTabStop(Template(), FocusStatesOf(*this), FocusedIndex(), next);  // from anywhere
+  if (to == kNoControl || !EntryAt(to).built) return false;
+  EntryAt(to).built->widget()->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  return true;
+}
+
+bool QtSite::Arrow(size_t button, bool forward) {
+  if (Template().controls[button].kind != ControlKind::RadioButton) return false;
+  const size_t to = ArrowTarget(Template(), FocusStatesOf(*this), button, forward);
+  if (to == kNoControl || !EntryAt(to).built) return true;  // alone in its group: stays
+  QWidget* widget = EntryAt(to).built->widget();
+  widget->setFocus(Qt::TabFocusReason);
+  if (auto* b = qobject_cast<QAbstractButton*>(widget)) b->click();
+  return true;
+}
+
+void QtSite::FocusFirst() {
+  const size_t first = FirstFocus(Template(), FocusStatesOf(*this));
+  if (first != kNoControl && EntryAt(first).built)
+    EntryAt(first).built->widget()->setFocus(Qt::TabFocusReason);
 }
 
 void QtSite::MinimizedChanged() {

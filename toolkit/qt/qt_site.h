@@ -20,6 +20,10 @@
 // - A multi-line edit gives a non-breaking space back as a blank, as QTextDocument does; a
 //   stand-in keeps the text as the widget would give it back.
 // - Push buttons keep Qt's own accessible Press, which clicks a moment later.
+// - An assistive tool's change to a line edit reaches the dialog once its call is answered
+//   (edit_access.h); Qt's bus answers every editable-text call with success, a refused one too.
+// - Announcements are a notification object of the window (announcer.h); column names are a
+//   grouping per radio group that labels its buttons (group_access.h).
 #pragma once
 
 #include <QDialog>
@@ -51,9 +55,13 @@ class DialogWindow : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  // Tab and Shift+Tab move through the template's tab stops, every one of them: also each
-  // button of a radio group, which Qt alone would pass over unless it is the selected one.
+  // Tab and Shift+Tab move through the tab stops of the keyboard model (tab_order.h): a
+  // radio group once, at its chosen button (as Qt 6.4 takes an exclusive group too), no frame.
   bool focusNextPrevChild(bool next) override;
+  // The arrow keys on a radio button move to and choose the next button of its group in
+  // template order, wrapping, instead of Qt's own arrow handling of a button group.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
@@ -107,6 +115,8 @@ class QtSite : public SiteBase, public ControlHost {
   void EraseIconBackground() override;
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override {}
+  // Through the window's notification (announcer.h).
+  void Announce(const CString& text) override;
 
  protected:
   // The window's own modal loop; EndModal ends it with its code.
@@ -137,6 +147,12 @@ class QtSite : public SiteBase, public ControlHost {
   void MinimizedChanged();
   // Gives the focus to the next (or previous) shown, enabled tab stop; false when none is.
   bool MoveFocus(bool next);
+  // An arrow key on the radio button at template index `button`; true when it was taken.
+  bool Arrow(size_t button, bool forward);
+  // Gives the focus to the first tab stop, as the window shows.
+  void FocusFirst();
+  // The template index of the control whose widget has the focus, or kNoControl.
+  size_t FocusedIndex() const;
   QPainter* Painter();
 
   QFont font_;

@@ -115,13 +115,19 @@ TEST_F(SampleWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
       stacked.push_back(static_cast<QWidget*>(child));
   EXPECT_EQ(stacked, in_order);
 
-  tab_stops.front()->setFocus(Qt::TabFocusReason);
+  // Tab walks the stops of the keyboard model: the values once, at the chosen "20", the signs
+  // at "+" (none chosen), then the box, the edits and the two buttons.
+  std::vector<QWidget*> walk;
+  for (int id :
+       {int{kValueLast}, int{kPlus}, int{kEnable}, int{kAmount}, int{kShown}, int{kGo}, IDCANCEL})
+    walk.push_back(site_->Widget(id));
+  walk.front()->setFocus(Qt::TabFocusReason);
   std::vector<QWidget*> visited{QApplication::focusWidget()};
-  for (size_t k = 1; k < tab_stops.size(); ++k) {
+  for (size_t k = 1; k < walk.size(); ++k) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     visited.push_back(QApplication::focusWidget());
   }
-  EXPECT_EQ(visited, tab_stops) << "every tab stop, each radio button too";
+  EXPECT_EQ(visited, walk) << "a radio group is one stop, at its chosen button";
   // Qt's own focus chain, which accessibility follows, meets the tab stops in the same order.
   std::vector<QWidget*> chained;
   QWidget* at = tab_stops.front();
@@ -130,21 +136,22 @@ TEST_F(SampleWindow, ControlsShownLaterStandTabAndStackInTemplateOrder) {
     at = at->nextInFocusChain();
   } while (at != tab_stops.front() && chained.size() <= tab_stops.size());
   EXPECT_EQ(chained, tab_stops);
-  tab_stops.back()->setFocus(Qt::TabFocusReason);
+  walk.back()->setFocus(Qt::TabFocusReason);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), tab_stops.front()) << "Tab wraps";
+  EXPECT_EQ(QApplication::focusWidget(), walk.front()) << "Tab wraps";
 }
 
-// Tab and Shift+Tab go round every tab stop in template order, each radio button too, and pass
-// over what is hidden or disabled.
+// Tab and Shift+Tab go round the tab stops in template order, a radio group once at its
+// chosen button (its first usable one with none chosen), and pass over what is hidden or
+// disabled; the arrow keys move and choose within a group, wrapping.
 TEST_F(SampleWindow, TabGoesRoundTheTabStopsAndPassesOverHiddenAndDisabledOnes) {
   Show();
   site_->window()->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(site_->window()));
   std::vector<QWidget*> expected;
-  for (size_t i = 0; i < kSampleDialog.controls.size(); ++i)
-    if (kSampleDialog.controls[i].style & kTabStop) expected.push_back(site_->WidgetAt(i));
-  ASSERT_EQ(expected.size(), 10u);  // three values, two signs, a check, an edit, a box, two pushes
+  for (int id :
+       {int{kValueFirst}, int{kPlus}, int{kEnable}, int{kAmount}, int{kShown}, int{kGo}, IDCANCEL})
+    expected.push_back(site_->Widget(id));
   expected.front()->setFocus(Qt::TabFocusReason);
   std::vector<QWidget*> visited{QApplication::focusWidget()};
   for (size_t k = 1; k <= expected.size(); ++k) {
@@ -157,10 +164,22 @@ TEST_F(SampleWindow, TabGoesRoundTheTabStopsAndPassesOverHiddenAndDisabledOnes) 
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), expected.back());
 
-  // From the first value Tab passes over the disabled second and the hidden third, and back.
+  // Up from "2" wraps to "20" and chooses it; Tab leaves the group, Shift+Tab comes back at
+  // "20"; with "6" disabled and "20" hidden, Down from "2" stays where it is.
+  site_->Widget(kValueFirst)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kValueLast));
+  EXPECT_TRUE(ControlOf(kValueLast).Checked());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kPlus));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kValueLast));
+  ControlOf(kValueFirst).SetChecked(true);
   ControlOf(kValueFirst + 1).SetEnabled(false);
   ControlOf(kValueLast).SetVisible(false);
   site_->Widget(kValueFirst)->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kValueFirst));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), site_->Widget(kPlus));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

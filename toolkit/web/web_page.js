@@ -3,8 +3,9 @@
 // the notice that the program has ended. Linked in with --js-library.
 //
 // The page that loads the program holds an element with the id "pip-desk"; everything is
-// drawn inside it. Keys: Tab and Shift+Tab in template order, Space on a button, the arrow
-// keys within a radio group, Return for the default button (a focused push button clicks
+// drawn inside it. Keys: Tab and Shift+Tab over the tab stops in template order (a radio group
+// once, at its chosen button; past the last one the page's next element), Space on a button,
+// the arrow keys within a radio group, Return for the default button (a focused push button clicks
 // itself), Esc for cancel, F1 for help, Alt (or Alt+Shift) with a mnemonic letter.
 
 var PipPageLibrary = {
@@ -77,6 +78,54 @@ var PipPageLibrary = {
       item.checked = !!on;
       item.el.setAttribute('aria-checked', on ? 'true' : 'false');
       item.el.classList.toggle('pip-chosen', !!on);
+      PipPage.updateStops();
+    },
+    // The button Tab enters a radio group at: its chosen usable one, else its first usable one.
+    entryOf: function (g) {
+      var first = null;
+      for (var i = 0; i < g.length; ++i) {
+        if (!PipPage.usable(g[i])) continue;
+        if (g[i].checked) return g[i];
+        if (!first) first = g[i];
+      }
+      return first;
+    },
+    // A tab stop of the keyboard model: a usable button or edit with the tab-stop flag, a radio
+    // group once at its entry; frames and captions never.
+    isStop: function (it) {
+      var P = PipPage;
+      if (!it || it.kind === P.GROUP_BOX || it.kind === P.STATIC || !P.usable(it)) return false;
+      if (it.kind !== P.RADIO || it.group < 0) return !!(it.style & P.S_TABSTOP);
+      var g = P.groups[it.group];
+      if (P.entryOf(g) !== it) return false;
+      for (var i = 0; i < g.length; ++i) if (g[i].style & P.S_TABSTOP) return true;
+      return false;
+    },
+    // Gives the browser's own Tab the same stops: tabindex 0 on each stop, -1 elsewhere.
+    updateStops: function () {
+      var P = PipPage;
+      for (var i = 0; i < P.items.length; ++i) {
+        var it = P.items[i];
+        if (it && it.el && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC)
+          it.el.tabIndex = P.isStop(it) ? 0 : -1;
+      }
+    },
+    // The first and last template index that `item` stands for: its radio group's, or its own.
+    placeOf: function (item) {
+      var g = item.kind === PipPage.RADIO && item.group >= 0 ? PipPage.groups[item.group] : null;
+      return g ? [g[0].index, g[g.length - 1].index] : [item.index, item.index];
+    },
+    // The stop Tab (forward) or Shift+Tab reaches from `item` inside the window; null past the
+    // last or before the first, where the page's own next element takes the focus.
+    nextStop: function (item, forward) {
+      var P = PipPage, place = P.placeOf(item), found = null;
+      for (var i = 0; i < P.items.length; ++i) {
+        var it = P.items[i];
+        if (!P.isStop(it)) continue;
+        if (forward && it.index > place[1]) return it;
+        if (!forward && it.index < place[0]) found = it;
+      }
+      return found;
     },
     // Runs `fn` on a copy of `s` in the module's memory.
     withString: function (s, fn) {
@@ -156,6 +205,12 @@ var PipPageLibrary = {
           it.el.focus();
           if (it.kind !== PipPage.EDIT) PipPage.clicked(it);
           return;
+        }
+      } else if (ev.key === 'Tab' && item && !ev.altKey && !ev.ctrlKey && !ev.metaKey) {
+        var to = PipPage.nextStop(item, !ev.shiftKey);
+        if (to) {
+          ev.preventDefault();
+          to.el.focus();
         }
       } else if (ev.key === 'Enter' && !ev.altKey) {
         ev.preventDefault();
@@ -381,8 +436,16 @@ var PipPageLibrary = {
           if (style & P.S_DEFPUSH) e.classList.add('pip-default');
         }
         P.setCaption(face, caption);
-        if (!caption || /[&\n\r\t]/.test(caption)) e.setAttribute('aria-label', name);
+        // A caption with a mnemonic or line breaks, or one that says less than the name (an
+        // "Enable" box reads "Enable Size of Die"), is read by the name.
+        if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
+          e.setAttribute('aria-label', name);
         if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
+        e.addEventListener('mousedown', function () {
+          // The focus the window gave at its start is a keyboard's and shows its mark; a click
+          // on that very button lets the mouse take it afresh, which shows none.
+          if (document.activeElement === e) e.blur();
+        });
         e.addEventListener('click', function (ev) {
           ev.preventDefault();
           if (!P.box) P.clicked(item);
@@ -437,6 +500,13 @@ var PipPageLibrary = {
     close.addEventListener('click', function () {
       if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
     });
+    // What the program tells without moving the focus (a roll's total): said by screen
+    // readers when they are idle, never seen.
+    P.live = P.element('div', 'pip-live', win);
+    P.live.setAttribute('role', 'status');
+    P.live.setAttribute('aria-live', 'polite');
+    P.live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;' +
+                           'clip-path:inset(50%);white-space:nowrap';
     var client = P.element('div', 'pip-client', win);
     P.natural = { w: width, h: height };
     client.style.fontFamily = '"' + UTF8ToString(face) + '", "DejaVu Sans", sans-serif';
@@ -467,6 +537,7 @@ var PipPageLibrary = {
     P.fit();
     P.win.hidden = false;
     if (P.room() !== P.fittedTo) P.fit();
+    P.updateStops();
     for (var i = 0; i < P.items.length; ++i) {
       var it = P.items[i];
       if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
@@ -519,6 +590,7 @@ var PipPageLibrary = {
 
   pip_page_set_visible: function (index, on) {
     PipPage.items[index].el.hidden = !on;
+    PipPage.updateStops();
   },
 
   pip_page_set_enabled: function (index, on) {
@@ -526,6 +598,7 @@ var PipPageLibrary = {
     it.el.classList.toggle('pip-disabled', !on);
     if ('disabled' in it.el && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC)
       it.el.disabled = !on;
+    PipPage.updateStops();
   },
 
   pip_page_set_icon: function (which, argb, size) {
@@ -557,6 +630,15 @@ var PipPageLibrary = {
       link.rel = 'icon';
       link.href = canvas.toDataURL('image/png');
     });
+  },
+
+  pip_page_announce: function (text) {
+    var P = PipPage, live = P.live, t = UTF8ToString(text);
+    if (!live) return;
+    // Emptied first, so that the same words after the next roll are news again.
+    live.textContent = '';
+    clearTimeout(P.liveTimer);
+    P.liveTimer = setTimeout(function () { live.textContent = t; }, 50);
   },
 
   pip_page_take_event: function () {

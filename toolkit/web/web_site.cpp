@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "toolkit/accessible_name.h"
+#include "toolkit/column_names.h"
 #include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
 #include "toolkit/line_breaks.h"
@@ -32,6 +33,7 @@ int pip_page_take_event();  // the next queued event, or -1 when none is
 int pip_page_next_event();  // waits (Asyncify)
 void pip_page_message(const char* text, const char* caption);  // waits (Asyncify)
 int pip_page_show_guide();
+void pip_page_announce(const char* text);
 void pip_page_ended(int code);
 }
 
@@ -134,10 +136,13 @@ void WebSite::AddControl(size_t index) {
   const PixelRect r = ToPixels(row.rect, base_);
   const RadioGroup* group = GroupOf(index);
   const int group_index = group ? static_cast<int>(group - radio_groups().data()) : -1;
-  // The group's first button names the radio group after its frame ("Size").
+  // The group's first button names the radio group after its column ("Size of Die").
   const bool first = group && group->buttons.front() == index;
-  const std::string group_name = first ? FrameNameOf(Template(), index) : std::string();
-  const std::string caption(row.caption), name = AccessibleNameOf(Template(), index);
+  const std::string group_name = first ? RadioGroupNameOf(Template(), index) : std::string();
+  // A box that shows a column reads what it shows ("Enable Add to each roll").
+  std::string name = SwitchNameOf(Template(), index);
+  if (name.empty()) name = AccessibleNameOf(Template(), index);
+  const std::string caption(row.caption);
   pip_page_add(static_cast<int>(index), static_cast<int>(row.kind), row.id, caption.c_str(),
                name.c_str(), r.x, r.y, r.width, r.height, static_cast<int>(row.style),
                static_cast<int>(row.ex_style), group_index, group_name.c_str());
@@ -184,6 +189,10 @@ int WebSite::RunLoop() {
 
 void WebSite::Ended(int) {
   Close();
+}
+
+void WebSite::Announce(const CString& text) {
+  if (open_) pip_page_announce(text.c_str());
 }
 
 void WebSite::SetIcon(HICON icon, int which) {

@@ -20,6 +20,10 @@
 // - Modal running and the message box with Asyncify: RunModal and ShowMessage wait for the
 //   page's next event without returning to the caller, so that the order of effects is that
 //   of a desktop (a box is seen before the handler goes on; one box after another).
+// - Names: each radio group is a radio group named by its column ("Size of Die", "Sign of Add
+//   to each Die"), each box that shows a column by what it shows ("Enable Size of Die"); the
+//   captions on screen stay as they are.
+// - Announcements go into a polite live region of the window (role "status"), out of sight.
 // - The message box as a box inside the page with one OK button; the window is inert while
 //   it shows, focus stays on OK, and Esc and Return close it.
 //
@@ -92,6 +96,8 @@ class WebSite : public SiteBase {
   void EraseIconBackground() override {}
   void DrawIcon(int, int, HICON) override {}
   void DefaultPaint() override {}
+  // Puts `text` into the window's polite live region, which screen readers say when idle.
+  void Announce(const CString& text) override;
 
   // The window on the page now, or nullptr: the page asks it what a click does.
   static WebSite* Open() { return open_site_; }

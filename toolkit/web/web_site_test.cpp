@@ -42,6 +42,51 @@ void web_test_input(int id, const char* how, const char* text) {
   web_test_input_at(id, how, text, -1, -1);
 }
 
+// Presses `key` ("Tab", "ArrowDown") where the focus is, as a key event reaches the page.
+EM_JS(void, web_test_key, (const char* key, int shift), {
+  var target = document.activeElement || document.body;
+  target.dispatchEvent(new KeyboardEvent(
+      'keydown', {key : UTF8ToString(key), shiftKey : !!shift, bubbles : true, cancelable : true}));
+});
+
+// The template index of the focused control, or -1.
+EM_JS(int, web_test_focused, (), {
+  var a = document.activeElement;
+  return a && a.dataset && a.dataset.index != undefined ? Number(a.dataset.index) : -1;
+});
+
+// 1 when the focused control draws a focus mark: an outline on it, on its ::after face, or
+// on a check box's caption, as the page's style or the browser's own gives it.
+EM_JS(int, web_test_focus_marked, (), {
+  var a = document.activeElement;
+  if (!a || a.dataset.index == undefined || !a.matches(':focus-visible')) return 0;
+  var marked = function(e, pseudo) {
+    var st = getComputedStyle(e, pseudo);
+    return st.outlineStyle != 'none' && parseFloat(st.outlineWidth) > 0;
+  };
+  var caption = a.querySelector('.pip-check-caption');
+  return marked(a) || marked(a, '::after') || (caption && marked(caption)) ? 1 : 0;
+});
+
+class WebKeys : public testing::keyboard::KeyboardUser {
+ public:
+  void Press(DialogSite& site, testing::keyboard::Key key) override {
+    using Key = testing::keyboard::Key;
+    const char* name = key == Key::Tab || key == Key::ShiftTab ? "Tab"
+                       : key == Key::Up                        ? "ArrowUp"
+                       : key == Key::Down                      ? "ArrowDown"
+                       : key == Key::Left                      ? "ArrowLeft"
+                                                               : "ArrowRight";
+    web_test_key(name, key == Key::ShiftTab ? 1 : 0);
+    static_cast<WebSite&>(site).TakeEvents();
+  }
+  int Focused(DialogSite&) override { return web_test_focused(); }
+  bool ShowsFocusMark(DialogSite&) override { return web_test_focus_marked() != 0; }
+  void WhileRunning(DialogSite& site, std::function<void()> step) override {
+    static_cast<WebSite&>(site).RunWhenModal(std::move(step));
+  }
+};
+
 // An assistive tool sets the value of edit `id` as the browser's accessibility does: the value
 // changes and the element hears one input event. A box that is no text field takes nothing.
 EM_JS(void, web_test_set_value, (int id, const char* text), {
@@ -112,6 +157,12 @@ TEST(WebSite, ARefusedKeyOrPasteKeepsTheSelection) {
   });
   EXPECT_EQ(site->RunModal(), 1);
   dialog.Detach();
+}
+
+TEST(WebSite, KeepsTheKeyboardModel) {
+  WebPlatform platform;
+  WebKeys keys;
+  testing::keyboard::ExpectKeyboardModel(platform, keys);
 }
 
 TEST(WebSite, BuildsTheWindowAtTheMeasuredUnits) {

@@ -6,11 +6,13 @@
 #include "toolkit/chosen_colors.h"
 #include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
+#include "toolkit/tab_order.h"
 #include "toolkit/win32/clipboard_text.h"
 
 #include <windows.h>
 // After windows.h, whose types it uses.
 #include <shellapi.h>
+#include <unknwn.h>
 
 #include <algorithm>
 #include <cstring>
@@ -188,7 +190,10 @@ struct Win32Control::Guard {
   size_t limit = 0;   // a number edit's text limit, kept here: the edit itself takes any length
   int judging = 0;    // > 0 while a change of a number edit is being judged
   bool held = false;  // a change report arrived while judging
-  bool own_write = false;  // our SetText is writing
+  bool own_write = false;     // our SetText is writing
+  bool focusing = false;      // a radio button is taking the focus (its click then is no choice)
+  Win32Site* site = nullptr;  // the window that moves the focus for the keys of the model
+  size_t index = 0;           // this control's template index
 };
 
 namespace {
@@ -346,6 +351,60 @@ LRESULT OutsideText(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM 
   return result;
 }
 
+// A key of the keyboard model (tab_order.h) at `row`: Tab and Shift+Tab at every control,
+// the arrow keys at a radio button; Ctrl or Alt with them are the system's.
+bool IsModelKey(const ControlTemplate& row, WPARAM key) {
+  if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+  if (key == VK_TAB) return true;
+  const bool arrow = key == VK_UP || key == VK_DOWN || key == VK_LEFT || key == VK_RIGHT;
+  return arrow && row.kind == ControlKind::RadioButton;
+}
+
+// Takes the model's keys from the dialog manager, which would visit the frames and every
+// radio button's own tab stop: the control asks for them and moves the focus itself. A
+// radio button that takes the focus raises no choice (Wine reports one for an unchecked
+// button). True when `message` was answered here, with `answer`.
+bool ModelKey(Win32Control::Guard& guard, HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+              LRESULT& answer) {
+  const ControlTemplate& row = guard.control->Row();
+  switch (message) {
+    case WM_GETDLGCODE: {
+      answer = CallWindowProcA(guard.own, window, message, wparam, lparam);
+      const auto* msg = reinterpret_cast<const MSG*>(lparam);
+      if (msg && msg->message == WM_KEYDOWN && IsModelKey(row, msg->wParam))
+        answer |= DLGC_WANTMESSAGE;
+      return true;
+    }
+    case WM_KEYDOWN:
+      if (!IsModelKey(row, wparam)) return false;
+      if (wparam == VK_TAB)
+        guard.site->MoveFocus(guard.index, GetKeyState(VK_SHIFT) >= 0);
+      else
+        guard.site->Arrow(guard.index, wparam == VK_DOWN || wparam == VK_RIGHT);
+      return true;
+    case WM_CHAR:
+      return wparam == '\t' && GetKeyState(VK_CONTROL) >= 0;  // the Tab has moved the focus
+    case WM_UPDATEUISTATE:
+      // The focus mark is never hidden: the system hides it until a key is pressed in a
+      // window opened by the mouse, and Wine on other occasions too.
+      answer = row.kind == ControlKind::RadioButton && (row.style & kPushLike)
+                   ? PushLikeRadio(guard, window, message, wparam, lparam)
+                   : CallWindowProcA(guard.own, window, message, wparam, lparam);
+      CallWindowProcA(guard.own, window, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
+                      0);
+      return true;
+    case WM_SETFOCUS:
+      if (row.kind != ControlKind::RadioButton) return false;
+      guard.focusing = true;
+      answer = row.style & kPushLike ? PushLikeRadio(guard, window, message, wparam, lparam)
+                                     : CallWindowProcA(guard.own, window, message, wparam, lparam);
+      guard.focusing = false;
+      return true;
+    default:
+      return false;
+  }
+}
+
 LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Win32Control::Guard* guard = GuardOf(window);
   if (!guard) return DefWindowProcA(window, message, wparam, lparam);
@@ -356,6 +415,10 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
     return CallWindowProcA(own, window, message, wparam, lparam);
   }
   if (IsInput(message) && !Usable(window)) return 0;
+  if (guard->site) {
+    LRESULT answer = 0;
+    if (ModelKey(*guard, window, message, wparam, lparam, answer)) return answer;
+  }
   if (!guard->own_write && (message == WM_SETTEXT || message == EM_REPLACESEL) &&
       (guard->read_only_edit || guard->multi_line_edit))
     return OutsideText(*guard, window, message, wparam, lparam);
@@ -403,7 +466,11 @@ Win32Control::Win32Control(Win32Site& site, size_t index, WindowHandle window)
   const ControlTemplate& row = Row();
   HWND w = Hwnd(window_);
   guard_->control = this;
+  guard_->site = &site;
+  guard_->index = index;
   guard_->own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(w, GWLP_WNDPROC));
+  // A frame or caption takes no focus, whatever the template says: it would show no mark.
+  if (!TakesFocus(row)) SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) & ~WS_TABSTOP);
   guard_->read_only_edit = row.kind == ControlKind::Edit && (row.style & kReadOnly);
   guard_->multi_line_edit = row.kind == ControlKind::Edit && (row.style & kMultiLine);
   if (row.kind == ControlKind::Edit && (row.style & kNumber)) {
@@ -421,6 +488,10 @@ Win32Control::~Win32Control() {
     SetWindowLongPtrA(w, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(guard_->own));
     SetWindowLongPtrA(w, GWLP_USERDATA, 0);
   }
+}
+
+bool Win32Control::TakingFocus() const {
+  return guard_->focusing;
 }
 
 bool Win32Control::HoldsChange() {
@@ -560,7 +631,7 @@ intptr_t Win32Site::HandleMessage(unsigned message, uintptr_t wparam, intptr_t l
       const int index = IndexOfId(Template(), id);
       if (index < 0 || static_cast<size_t>(index) >= control_count()) return TRUE;
       Win32Control& control = ControlOf(static_cast<size_t>(index));
-      if (code == BN_CLICKED && Usable(Hwnd(control.window())))
+      if (code == BN_CLICKED && Usable(Hwnd(control.window())) && !control.TakingFocus())
         Report(Event::Clicked, id);
       else if (code == EN_CHANGE && !control.Writing() && !control.HoldsChange())
         Report(Event::Changed, id);
@@ -605,7 +676,62 @@ void* Win32Site::PaintContext() {
   return paint_->context;
 }
 
+namespace {
+
+// The system's way for a program to have a screen reader say something (Windows 10 1709 and
+// later): a notification raised on the window's own automation element. Looked up at run
+// time, so that the program still starts where it is missing (Windows 7, Wine).
+bool RaiseNotification(HWND window, const std::wstring& text) {
+  using HostProvider = HRESULT(WINAPI*)(HWND, IUnknown**);
+  using Notify = HRESULT(WINAPI*)(IUnknown*, int, int, wchar_t*, wchar_t*);
+  using AllocString = wchar_t*(WINAPI*)(const wchar_t*);
+  using FreeString = void(WINAPI*)(wchar_t*);
+  HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
+  if (!automation) return false;
+  auto notify = reinterpret_cast<Notify>(
+      reinterpret_cast<void*>(GetProcAddress(automation, "UiaRaiseNotificationEvent")));
+  auto host = reinterpret_cast<HostProvider>(
+      reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
+  HMODULE automation_strings = notify && host ? LoadLibraryW(L"oleaut32.dll") : nullptr;
+  if (!automation_strings) return false;
+  auto alloc = reinterpret_cast<AllocString>(
+      reinterpret_cast<void*>(GetProcAddress(automation_strings, "SysAllocString")));
+  auto free = reinterpret_cast<FreeString>(
+      reinterpret_cast<void*>(GetProcAddress(automation_strings, "SysFreeString")));
+  IUnknown* provider = nullptr;
+  if (!alloc || !free || FAILED(host(window, &provider)) || !provider) return false;
+  wchar_t* words = alloc(text.c_str());
+  wchar_t* activity = alloc(L"pipdesk-roll");
+  constexpr int kActionCompleted = 2, kMostRecent = 3;
+  const HRESULT raised = notify(provider, kActionCompleted, kMostRecent, words, activity);
+  free(words);
+  free(activity);
+  provider->Release();
+  return SUCCEEDED(raised);
+}
+
+}  // namespace
+
+void Win32Site::Announce(const CString& text) {
+  if (!window_) return;
+  const std::wstring wide = Widen(text);
+  if (RaiseNotification(Hwnd(window_), wide)) return;
+  // Elsewhere the words go into a status text of no size, and its change is announced as a
+  // live region's.
+  if (!announcer_) {
+    announcer_ =
+        CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0,
+                        0, Hwnd(window_), nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!announcer_) return;
+  }
+  SetWindowTextW(Hwnd(announcer_), wide.c_str());
+  NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Hwnd(announcer_), OBJID_CLIENT, CHILDID_SELF);
+}
+
 int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned type) {
+  // Another program's message that led here (a WM_SETTEXT above the limit) is answered
+  // first: its sender goes on while the box waits for the user, and could close it itself.
+  if (InSendMessage()) ReplyMessage(TRUE);
   // UTF-8, as the program folder in "The guide cannot be found: ..." is.
   MessageBoxW(Hwnd(window_), Widen(text).c_str(), Widen(caption).c_str(), type);
   return IDOK;
@@ -613,6 +739,7 @@ int Win32Site::ShowMessage(const CString& text, const CString& caption, unsigned
 
 int Win32Site::RunLoop() {
   ShowWindow(Hwnd(window_), SW_SHOW);
+  FocusOn(FirstFocus(Template(), FocusStatesOf(*this)));
   UpdateWindow(Hwnd(window_));
   MSG msg;
   while (!ended()) {
@@ -629,6 +756,30 @@ int Win32Site::RunLoop() {
   }
   ShowWindow(Hwnd(window_), SW_HIDE);
   return -1;
+}
+
+void Win32Site::FocusOn(size_t index) {
+  if (index >= control_count()) return;
+  // The focus is always marked, from the first key on or not.
+  SendMessageA(Hwnd(window_), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+  SendMessageA(Hwnd(window_), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(ControlOf(index).window()),
+               TRUE);
+}
+
+void Win32Site::MoveFocus(size_t from, bool forward) {
+  FocusOn(NextTabStop(Template(), FocusStatesOf(*this), from, forward));
+}
+
+void Win32Site::Arrow(size_t button, bool forward) {
+  const size_t to = ArrowTarget(Template(), FocusStatesOf(*this), button, forward);
+  if (to >= control_count()) return;
+  FocusOn(to);
+  // Chosen as a click chooses it, without the mouse's capture, which a window that is not in
+  // front may not get.
+  ControlOf(to).SetChecked(true);
+  HWND chosen = Hwnd(ControlOf(to).window());
+  SendMessageA(Hwnd(window_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(chosen), BN_CLICKED),
+               reinterpret_cast<LPARAM>(chosen));
 }
 
 void Win32Site::Ended(int) {

@@ -13,8 +13,22 @@
 //   another program) by what it leaves, with NumberPasteFits; a refused one is undone whole
 //   with the beep of a refused key and reports nothing, a taken one reports once.
 // - Multi-line text as it is, "\r\r\n" both ways.
+// - Announcements (a roll's total): a UI Automation notification on Windows 10 1709 and
+//   later, looked up at run time; elsewhere, Wine included, a status text of no size takes
+//   the words and EVENT_OBJECT_LIVEREGIONCHANGED is raised for it.
+// - Names: a control is named by its caption, and the group boxes frame the columns. The
+//   longer names of the page ("Enable Add to each roll", "Size of Die") are not given here:
+//   the platform's means beyond the caption is MSAA's annotation (IAccPropServices'
+//   SetHwndPropStr, through COM), which Wine 8 answers with E_NOTIMPL, its accessible object
+//   still naming the box "Enable"; no test under Wine could see it.
+// - A message box shown while another thread's or program's sent message is being handled
+//   answers that sender first (ReplyMessage, TRUE): the sender never waits for the user.
 // - Read-only edits: another program's WM_SETTEXT or EM_REPLACESEL is refused (the system's
 //   read-only edit refuses keys and the clipboard only).
+// - The keyboard model (tab_order.h): every control asks the dialog manager for Tab and
+//   Shift+Tab, a radio button for the arrow keys too, and moves the focus by the model; the
+//   frames lose their tab-stop style when built, so that no path gives them the focus. The
+//   focus starts on the first stop, with its mark shown from the start.
 // - Hidden and greyed controls take no click or key from anyone (a click on a hidden radio
 //   button would have the system walk its group for ever); the default button: the first
 //   push button with the default look is the dialog's default; the window opens centred on
@@ -70,6 +84,9 @@ class Win32Control : public ControlBase {
   void SetEnabled(bool enabled) override;
 
   WindowHandle window() const { return window_; }
+  // True while this radio button takes the focus: Wine reports a click then, which is no
+  // choice of the user's.
+  bool TakingFocus() const;
   // True while a change of this number edit is being judged: its change report then waits
   // for the verdict (one report when taken, none when refused) and is held back here.
   bool HoldsChange();
@@ -106,6 +123,13 @@ class Win32Site : public SiteBase {
   // standard icon size, shared; nullptr for none.
   static SystemIcon SystemIconOf(HICON icon);
 
+  // Tab (`forward`) or Shift+Tab from control `from`: the next tab stop of the keyboard model
+  // (tab_order.h) takes the focus.
+  void MoveFocus(size_t from, bool forward);
+  // Down or Right (`forward`), Up or Left on radio button `button`: the next button of its
+  // group takes the focus and is clicked.
+  void Arrow(size_t button, bool forward);
+
   // The dialog procedure's entry: one window message; returns what the procedure returns.
   intptr_t HandleMessage(unsigned message, uintptr_t wparam, intptr_t lparam);
 
@@ -118,6 +142,11 @@ class Win32Site : public SiteBase {
   void EraseIconBackground() override;
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override { default_paint_ = true; }
+  // Has a screen reader say `text`: a UI Automation notification where the system has one
+  // (Windows 10 1709 and later), else a live-region change of a status text of no size.
+  void Announce(const CString& text) override;
+  // The status text that carries announcements where no notification can, once made.
+  WindowHandle announcer() const { return announcer_; }
 
  protected:
   // Shows the window and runs its messages until EndModal; -1 when the program is asked to
@@ -129,10 +158,12 @@ class Win32Site : public SiteBase {
  private:
   Win32Control& ControlOf(size_t index) { return static_cast<Win32Control&>(ControlAt(index)); }
   void SetDefaultButton();
+  void FocusOn(size_t index);  // the focus to control `index`, marked; nothing for kNoControl
   intptr_t Paint();
   void* PaintContext();  // the HDC of the paint in progress, begun on first use
 
   WindowHandle window_ = nullptr;
+  WindowHandle announcer_ = nullptr;  // made on the first announcement without notifications
   struct PaintState;
   std::unique_ptr<PaintState> paint_;
   bool default_paint_ = false;

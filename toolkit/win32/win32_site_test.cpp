@@ -117,6 +117,84 @@ class Win32User : public tk::testing::UserActions {
   static inline std::function<void()> step_;
 };
 
+// A dialog that answers a change of the number edit with a message box, as the panel answers a
+// multiplier above its limit, and ends once the box is closed.
+class MessageOnChange : public ContractDialog {
+ protected:
+  bool OnEvent(tk::Event event, int id, tk::HICON* icon) override {
+    ContractDialog::OnEvent(event, id, icon);
+    if (event == tk::Event::Command && id == IDCANCEL) site()->EndModal(5);  // gave up
+    if (event != tk::Event::Changed || id != tk::testing::kNumberEdit) return true;
+    site()->ShowMessage("Too many", "Limit", 0);
+    site()->EndModal(4);
+    return true;
+  }
+};
+
+struct Sender {
+  HWND edit;
+  HWND dialog;
+  DWORD thread;
+  BOOL answered = FALSE;  // SendMessageTimeout's own result: 0 when it timed out
+  LRESULT result = 0;
+  bool box_closed = false;
+};
+
+// Another thread's WM_SETTEXT into the number edit with a time limit; then it closes the box.
+DWORD WINAPI SendAndClose(void* param) {
+  auto* sender = static_cast<Sender*>(param);
+  DWORD_PTR result = 0;
+  sender->answered =
+      SendMessageTimeoutA(sender->edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("300"), SMTO_NORMAL,
+                          4000, &result) != 0;
+  sender->result = static_cast<LRESULT>(result);
+  // The box is the other window of the dialog's thread.
+  for (int i = 0; i < 500 && !sender->box_closed; ++i) {
+    EnumThreadWindows(
+        sender->thread,
+        [](HWND window, LPARAM param) -> BOOL {
+          auto* s = reinterpret_cast<Sender*>(param);
+          char name[16] = {};
+          GetClassNameA(window, name, sizeof name);
+          if (window == s->dialog || std::strcmp(name, "#32770") != 0) return TRUE;
+          PostMessageA(window, WM_COMMAND, IDOK, 0);
+          s->box_closed = true;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(sender));
+    if (!sender->box_closed) Sleep(10);
+  }
+  if (!sender->box_closed) PostMessageA(sender->dialog, WM_COMMAND, IDCANCEL, 0);
+  return 0;
+}
+
+TEST(OtherProgram, ItsTextThatBringsAMessageIsAnsweredBeforeTheBox) {
+  MessageOnChange dialog;
+  tk::win32::Win32Platform platform;
+  std::unique_ptr<tk::DialogSite> site = platform.CreateSite(tk::testing::kContractDialog, dialog);
+  ASSERT_NE(site, nullptr);
+  dialog.Attach(*site);
+  auto& win32 = static_cast<tk::win32::Win32Site&>(*site);
+  Sender sender{static_cast<HWND>(win32.Item(tk::testing::kNumberEdit)),
+                static_cast<HWND>(win32.window()), GetCurrentThreadId()};
+  HANDLE thread = nullptr;
+  Win32User user;
+  user.WhileRunning(*site,
+                    [&] { thread = CreateThread(nullptr, 0, SendAndClose, &sender, 0, nullptr); });
+  EXPECT_EQ(site->RunModal(), 4);
+  ASSERT_NE(thread, nullptr);
+  WaitForSingleObject(thread, 10000);
+  CloseHandle(thread);
+  EXPECT_TRUE(sender.answered) << "the sender was answered while the box was up, not kept waiting";
+  EXPECT_EQ(sender.result, TRUE);
+  EXPECT_TRUE(sender.box_closed);
+  EXPECT_EQ(site->At(static_cast<size_t>(
+                         tk::IndexOfId(tk::testing::kContractDialog, tk::testing::kNumberEdit)))
+                .Text(),
+            "300");
+  dialog.Detach();
+}
+
 TEST(SiteContract, Win32RealisationKeepsIt) {
   tk::win32::Win32Platform platform;
   Win32User user;
@@ -438,6 +516,118 @@ TEST(Win32Platform, ProgramFolderIsTheFolderOfTheRunningProgram) {
   const std::string path = self;
   tk::win32::Win32Platform platform;
   EXPECT_EQ(platform.ProgramFolder(), path.substr(0, path.find_last_of('\\')));
+}
+
+// Runs every message waiting for this thread through the dialog manager of `dialog`, as the
+// modal loop does.
+void PumpDialog(HWND dialog) {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (IsDialogMessageA(dialog, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+// Keys as the system queues them to the focused control, through the dialog manager; Shift
+// held in this thread's keyboard state for Shift+Tab.
+class Win32Keys : public tk::testing::keyboard::KeyboardUser {
+ public:
+  void Press(tk::DialogSite& site, tk::testing::keyboard::Key key) override {
+    using Key = tk::testing::keyboard::Key;
+    const WPARAM vk = key == Key::Tab || key == Key::ShiftTab ? VK_TAB
+                      : key == Key::Up                        ? VK_UP
+                      : key == Key::Down                      ? VK_DOWN
+                      : key == Key::Left                      ? VK_LEFT
+                                                              : VK_RIGHT;
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE shift = keys[VK_SHIFT];
+    keys[VK_SHIFT] = key == Key::ShiftTab ? 0x80 : 0;
+    SetKeyboardState(keys);
+    HWND target = GetFocus();
+    PostMessageA(target, WM_KEYDOWN, vk, 1);
+    PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+    PumpDialog(Window(site));
+    keys[VK_SHIFT] = shift;
+    SetKeyboardState(keys);
+  }
+  int Focused(tk::DialogSite& site) override {
+    HWND focus = GetFocus();
+    for (size_t i = 0; i < site.Template().controls.size(); ++i)
+      if (ItemAt(site, i) == focus) return static_cast<int>(i);
+    return -1;
+  }
+  // What the system draws a focus mark from: the focus on a button (its dotted rectangle) or an
+  // edit (its caret), never a frame or a caption, with the keyboard cues not hiding it. Wine
+  // reports no caret's owner and its window surfaces are not read back reliably after the
+  // focus has been taken away, so the mark is judged from that state, not from pixels.
+  bool ShowsFocusMark(tk::DialogSite& site) override {
+    const int at = Focused(site);
+    if (at < 0) return false;
+    const tk::ControlTemplate& row = site.Template().controls[static_cast<size_t>(at)];
+    HWND focus = ItemAt(site, static_cast<size_t>(at));
+    if (row.kind == tk::ControlKind::GroupBox || row.kind == tk::ControlKind::Static) return false;
+    return (SendMessageA(focus, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) == 0;
+  }
+  // The window is brought to the front first, as the one a person types into.
+  void WhileRunning(tk::DialogSite& site, std::function<void()> step) override {
+    user_.WhileRunning(site, [&site, step = std::move(step)] {
+      SetForegroundWindow(Window(site));
+      PumpDialog(Window(site));
+      step();
+    });
+  }
+
+ private:
+  static HWND Window(tk::DialogSite& site) {
+    return static_cast<HWND>(static_cast<tk::win32::Win32Site&>(site).window());
+  }
+  static HWND ItemAt(tk::DialogSite& site, size_t index) {
+    return static_cast<HWND>(
+        static_cast<tk::win32::Win32Site&>(site).Item(site.Template().controls[index].id));
+  }
+  Win32User user_;
+};
+
+TEST(Keyboard, Win32RealisationKeepsTheModel) {
+  tk::win32::Win32Platform platform;
+  Win32Keys keys;
+  tk::testing::keyboard::ExpectKeyboardModel(platform, keys);
+}
+
+// Live-region changes seen by a hook of this process, as a screen reader sees them.
+std::vector<HWND> live_changes;
+
+void CALLBACK OnLiveChange(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                           DWORD) {
+  if (event == EVENT_OBJECT_LIVEREGIONCHANGED && object == OBJID_CLIENT && child == CHILDID_SELF)
+    live_changes.push_back(window);
+}
+
+// Where the system has no automation notification (Wine, Windows before 10 1709), an
+// announcement is a live region's change, whose object holds the words.
+TEST(Announce, ARollsTotalIsToldAsALiveRegionChange) {
+  Win32Contract contract;
+  ASSERT_TRUE(contract.built());
+  HWINEVENTHOOK hook =
+      SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                      OnLiveChange, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  live_changes.clear();
+  HWND focus = GetFocus();
+  contract.dialog().site()->Announce("Total = 10, Average = 3.3333");
+  contract.dialog().site()->Announce("Total = 4, Average = 4.0000");
+  Pump();
+  UnhookWinEvent(hook);
+  auto& site = static_cast<tk::win32::Win32Site&>(*contract.dialog().site());
+  HWND announcer = static_cast<HWND>(site.announcer());
+  ASSERT_NE(announcer, nullptr) << "Wine has no automation notification";
+  EXPECT_EQ(live_changes, (std::vector<HWND>{announcer, announcer}));
+  EXPECT_EQ(TextOf(announcer), "Total = 4, Average = 4.0000");
+  EXPECT_EQ(GetParent(announcer), contract.window());
+  EXPECT_EQ(GetFocus(), focus) << "the focus stays where it was";
+  EXPECT_FALSE(GetWindowLongA(announcer, GWL_STYLE) & WS_TABSTOP);
 }
 
 }  // namespace
