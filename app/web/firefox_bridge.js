@@ -34,8 +34,17 @@ const ops = {
     return null;
   },
   async eval(req) {
-    const v = await page.evaluate(req.expr);
-    return v === undefined ? null : v;
+    // A script that a navigation cut short (a page that reloads itself) runs again on the
+    // page that follows.
+    for (let attempt = 0; ; ++attempt) {
+      try {
+        const v = await page.evaluate(req.expr);
+        return v === undefined ? null : v;
+      } catch (e) {
+        if (attempt >= 49 || !/context was destroyed|navigat/i.test(String(e))) throw e;
+        await new Promise((done) => setTimeout(done, 50));
+      }
+    }
   },
   async click(req) {
     await page.click(req.selector);

@@ -15,11 +15,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.common.exceptions import NoSuchFrameException  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -138,7 +140,15 @@ class _Selenium(Driver):
         self.driver.get(url)
 
     def js(self, script, *args):
-        return self.driver.execute_script("return " + wrap(script, args))
+        # A script that a navigation cut short (a page that reloads itself) runs again on the
+        # page that follows.
+        for attempt in range(50):
+            try:
+                return self.driver.execute_script("return " + wrap(script, args))
+            except NoSuchFrameException:
+                if attempt == 49:
+                    raise
+                time.sleep(0.05)
 
     def click(self, selector):
         self.driver.find_element(By.CSS_SELECTOR, selector).click()
