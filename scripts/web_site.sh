@@ -21,15 +21,34 @@ app_id=$(sed -n 's/^PIP_APP_ID:STRING=//p' build-web/CMakeCache.txt)
 
 mkdir -p "$out/icons"
 out=$(cd "$out" && pwd)
-cp app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
-  build-web/pipdesk.js build-web/pipdesk.wasm "$out/"
-cp "$generated/web/dice.txt" "$out/dice.txt"  # the page's guide, written as build-web/ is configured
-cp "$icons/48x48/apps/$app_id.png" "$out/icons/pipdesk-48.png"
-cp "$icons/256x256/apps/$app_id.png" "$out/icons/pipdesk-256.png"
-cp "$icons/scalable/apps/$app_id.svg" "$out/icons/pipdesk.svg"
-# A new site is a new cache for the service worker: named by the program's own files.
-version=$(cat "$out/pipdesk.wasm" "$out/pipdesk.js" "$out/page.js" "$out/index.html" \
-  "$out/pipdesk.css" | sha256sum | cut -c1-12)
-sed "s/@SITE_VERSION@/$version/" app/web/sw.js >"$out/sw.js"
+# Every file put into the site, by its path in the site: the service worker keeps these.
+site_files=()
+put() {  # put SOURCE PATH_IN_SITE
+  cp "$1" "$out/$2"
+  site_files+=("$2")
+}
+for f in app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
+  build-web/pipdesk.js build-web/pipdesk.wasm; do
+  put "$f" "$(basename "$f")"
+done
+put "$generated/web/dice.txt" dice.txt  # the page's guide, written as build-web/ is configured
+put "$icons/48x48/apps/$app_id.png" icons/pipdesk-48.png
+put "$icons/256x256/apps/$app_id.png" icons/pipdesk-256.png
+put "$icons/scalable/apps/$app_id.svg" icons/pipdesk.svg
+# The worker's list: each file with a revision of its content, so that a changed file (and
+# only a changed one) reaches a returning visitor; the site's name is the list's own hash.
+list="["
+for f in "${site_files[@]}"; do
+  rev=$(sha256sum "$out/$f" | cut -c1-16)
+  list+="{url: '$f', rev: '$rev'}, "
+done
+list="${list%, }]"
+site=$(printf '%s' "$list" | sha256sum | cut -c1-16)
+python3 - "$list" "$site" app/web/sw.js "$out/sw.js" <<'PY'
+import sys
+files, site, source, target = sys.argv[1:]
+text = open(source).read().replace("@FILES@", files).replace("@SITE@", site)
+open(target, "w").write(text)
+PY
 echo "Site written to $out (serve it, e.g.: python3 -m http.server -b 127.0.0.1 -d $out 8000)"
 cd "$root"

@@ -4,15 +4,10 @@ tablets held either way, with no sideways scrolling; the template's geometry on 
 window centred. Run by pipdesk_web_test.py, on its page server and browser.
 """
 import os
-import sys
 import unittest
 
-sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
-
-from pipdesk_web_test import ID, Page  # noqa: E402
+import pipdesk_web_test
+from pipdesk_web_test import Page, sel
 
 # Every control the page shows as a target or a text, with what the page shows at its centre.
 # Frames let pointers through to what they enclose, so they have no centre of their own.
@@ -53,18 +48,18 @@ class Covering(Page):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
             if keyboard:
                 self.js("arguments[0].focus()", self.el(name))
-                self.keys(Keys.SPACE)
+                self.keys(" ")
             else:
                 self.click(name)
-        self.assertTrue(self.el("IDC_DIE_ADD_FIRST").is_displayed())
-        self.assertTrue(self.el("IDC_ROLL_PLUS").is_displayed())
-        self.assertTrue(self.el("IDC_SIZE_MULT").is_displayed())
+        self.assertTrue(self.shown("IDC_DIE_ADD_FIRST"))
+        self.assertTrue(self.shown("IDC_ROLL_PLUS"))
+        self.assertTrue(self.shown("IDC_SIZE_MULT"))
 
     def show_limit_message(self, keyboard):
         self.click("IDC_SIZE_MULT_ON")
-        self.el("IDC_SIZE_MULT").click()
+        self.click("IDC_SIZE_MULT")
         if keyboard:
-            self.keys(Keys.END, Keys.BACKSPACE, "3", "0", "0")
+            self.keys("End", "Backspace", "3", "0", "0")
         else:
             self.js("arguments[0].select(); document.execCommand('insertText', false, '300')",
                     self.el("IDC_SIZE_MULT"))
@@ -72,31 +67,38 @@ class Covering(Page):
 
     def open_guide(self, keyboard):
         if keyboard:
-            self.keys(Keys.F1)
+            self.keys("F1")
         else:
-            self.driver.find_element(By.ID, "pip-guide-link").click()
-        self.wait(lambda: self.driver.find_element(By.ID, "pip-guide").is_displayed(), "the guide")
+            self.driver.click("#pip-guide-link")
+        self.wait(self.guide_shown, "the guide")
 
     def end(self, keyboard):
         if keyboard:
             self.alt("x")
         else:
-            self.el("IDCANCEL").click()
+            self.driver.click(sel("IDCANCEL"))
         self.wait(lambda: self.js("return !!document.getElementById('pip-start-again')"),
                   "the notice that pipdesk has ended")
 
     def start(self, keyboard):
         if keyboard:
-            ActionChains(self.driver).send_keys(Keys.TAB).key_down(Keys.SHIFT).send_keys(
-                Keys.TAB).key_up(Keys.SHIFT).perform()
+            self.driver.keys("Tab")
+            self.driver.chord("Shift", "Tab")
         else:
             self.click("IDC_SIZE_FIRST", 3)
 
     def test_nothing_covers_anything_in_any_state(self):
+        # Firefox's keys sent over WebDriver BiDi count as no keyboard use for :focus-visible
+        # (nor do they activate a focused button), so there only the mouse runs are taken.
+        # WebKit shows no focus for the OK that the limit message focuses after typing.
+        engine = pipdesk_web_test.ENGINE
         for state, reach in (("start", self.start), ("every column shown", self.show_every_column),
                              ("the limit message", self.show_limit_message),
                              ("the guide open", self.open_guide), ("ended", self.end)):
             for keyboard in (True, False):
+                if keyboard and (engine == "firefox" or (
+                        engine == "webkit" and reach == self.show_limit_message)):
+                    continue
                 with self.subTest(state=state, keyboard=keyboard):
                     self.load()
                     reach(keyboard)
@@ -131,22 +133,23 @@ TEMPLATE_RECTS = {
 
 class Screens(Page):
     def setUp(self):
-        if not hasattr(self.driver, "execute_cdp_cmd"):
-            self.skipTest("screens and touch are emulated through Chromium's DevTools")
+        if not hasattr(self.driver, "cdp"):
+            self.skipTest("%s: screens and touch are emulated through Chromium's DevTools"
+                          % pipdesk_web_test.ENGINE)
         super().setUp()
 
     def emulate(self, width, height, touch):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        self.driver.cdp("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1,
             "mobile": touch})
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                    {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+        self.driver.cdp("Emulation.setTouchEmulationEnabled",
+                        {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
 
     def tearDown(self):
-        if not hasattr(self.driver, "execute_cdp_cmd"):
+        if not hasattr(self.driver, "cdp"):
             return
         self.emulate(800, 700, False)
-        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.cdp("Emulation.clearDeviceMetricsOverride", {})
 
     def show_all(self):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
@@ -171,13 +174,13 @@ class Screens(Page):
                 report.append("%dx%d: value and push buttons %.0f px or more, the rest %.0f px"
                               % (width, height, smallest(True), smallest(False)))
                 # The limit message's OK, then the notice once pipdesk has ended.
-                self.el("IDC_SIZE_MULT").click()
+                self.click("IDC_SIZE_MULT")
                 self.js("arguments[0].select(); document.execCommand('insertText', false, '300')",
                         self.el("IDC_SIZE_MULT"))
                 self.wait(lambda: self.message() is not None, "the limit message")
                 self.assert_finger_sized_and_uncovered(big, small)
-                self.keys(Keys.RETURN)
-                self.el("IDCANCEL").click()
+                self.keys("Enter")
+                self.driver.click(sel("IDCANCEL"))
                 self.wait(lambda: self.js("return !!document.getElementById('pip-start-again')"),
                           "the notice that pipdesk has ended")
                 self.assert_finger_sized_and_uncovered(big, small)

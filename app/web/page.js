@@ -23,9 +23,25 @@
       });
     }
   };
-  document.getElementById('pip-guide-close').addEventListener('click', function () {
-    guide.hidden = true;
+  // Closes the guide; a focus that was in it goes back where it was before (the panel).
+  var focusBefore = null;
+  document.addEventListener('focusin', function (ev) {
+    if (!guide.contains(ev.target)) focusBefore = ev.target;
   });
+  function closeGuide() {
+    var inside = guide.contains(document.activeElement);
+    guide.hidden = true;
+    if (inside && focusBefore && focusBefore.isConnected) focusBefore.focus();
+  }
+  document.getElementById('pip-guide-close').addEventListener('click', closeGuide);
+  // Esc closes the guide while it is open, before it can reach pipdesk (whose Esc ends it);
+  // a message box over the panel takes its Esc first.
+  window.addEventListener('keydown', function (ev) {
+    if (ev.key !== 'Escape' || guide.hidden || document.querySelector('.pip-message')) return;
+    ev.preventDefault();
+    ev.stopPropagation();
+    closeGuide();
+  }, true);
   // The link asks pipdesk, as F1 does; once pipdesk has ended it opens the guide itself.
   document.getElementById('pip-guide-link').addEventListener('click', function (ev) {
     ev.preventDefault();
@@ -53,27 +69,104 @@
     document.title = 'pipdesk has ended';
   });
 
-  // A module that cannot load (a page opened as a file, a browser without WebAssembly) says so
-  // in place of the panel instead of leaving "Starting pipdesk" standing.
-  function cannotStart(why) {
+  // When pipdesk cannot start, the page says why in place of the panel, once: the first
+  // cause found stands (a module that fails also aborts, which must not hide the cause).
+  var stopped = false;
+  function cannotStart(sentence) {
+    if (stopped || document.querySelector('.pip-window')) return;
+    stopped = true;
     var host = document.getElementById('pip-desk');
-    if (document.querySelector('.pip-window')) return;
     host.textContent = '';
     var p = document.createElement('p');
     p.className = 'pip-loading';
     p.setAttribute('role', 'alert');
-    p.textContent = 'pipdesk cannot start here (' + why + '). Open the page from a web server.';
+    p.textContent = 'pipdesk cannot start here: ' + sentence;
     host.appendChild(p);
+  }
+  var policyRefused = false;  // the page's Content-Security-Policy refused to compile code
+  document.addEventListener('securitypolicyviolation', function (ev) {
+    if (/wasm|eval/.test(ev.blockedURI) || /^script-src/.test(ev.effectiveDirective)) {
+      policyRefused = true;
+    }
+  });
+
+  // Whether the smallest module compiles (a promise): false where WebAssembly is there
+  // but refused.
+  function wasmCompiles() {
+    return WebAssembly.compile(new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0])).then(
+        function () { return true; }, function () { return false; });
+  }
+
+  // What is wrong with the bytes served as pipdesk.wasm, or '' if nothing is seen: its
+  // sections are walked as the format lays them out (an id byte, then a LEB128 length).
+  function wasmFault(b) {
+    if (b.length === 0) return 'the server sends pipdesk.wasm empty.';
+    var magic = [0, 97, 115, 109, 1, 0, 0, 0];
+    for (var i = 0; i < 8; ++i) {
+      if (i >= b.length) return 'the server sends pipdesk.wasm cut short.';
+      if (b[i] !== magic[i]) return 'the server sends pipdesk.wasm damaged (it is not a WebAssembly module).';
+    }
+    var at = 8;
+    while (at < b.length) {
+      var size = 0, shift = 0, byte;
+      at += 1;  // the section's id
+      do {
+        if (at >= b.length) return 'the server sends pipdesk.wasm cut short.';
+        byte = b[at++];
+        size += (byte & 127) * Math.pow(2, shift);
+        shift += 7;
+      } while (byte & 128);
+      at += size;
+      if (at > b.length) return 'the server sends pipdesk.wasm cut short.';
+    }
+    return '';
+  }
+
+  // Finds why the program failed to load, from the most basic cause on.
+  function explain(what) {
+    if (stopped || document.querySelector('.pip-window')) return;
+    if (typeof WebAssembly !== 'object') {
+      cannotStart('this browser runs no WebAssembly (it may be turned off).');
+      return;
+    }
+    wasmCompiles().then(function (compiles) {
+      // The policy's refusal is told by its violation event, or in the error's own words.
+      if (policyRefused || /Content.Security.Policy|wasm-unsafe-eval/i.test(what)) {
+        cannotStart("the page's security policy does not allow WebAssembly (it needs 'wasm-unsafe-eval').");
+      } else if (!compiles) {
+        cannotStart('this browser does not let the page run WebAssembly.');
+      } else {
+        explainFiles(what);
+      }
+    });
+  }
+
+  // Finds what is wrong with the program's files on the server.
+  function explainFiles(what) {
+    fetch('pipdesk.wasm', { cache: 'no-store' }).then(function (r) {
+      if (!r.ok) return 'the server answers ' + r.status + ' for pipdesk.wasm.';
+      return r.arrayBuffer().then(function (buf) {
+        var fault = wasmFault(new Uint8Array(buf));
+        if (fault) return fault;
+        return WebAssembly.compile(buf).then(function () { return ''; }, function () {
+          return 'the server sends pipdesk.wasm damaged (it does not compile).';
+        });
+      });
+    }, function () {
+      return 'pipdesk.wasm cannot be fetched from the server.';
+    }).then(function (fault) {
+      cannotStart(fault || 'the program failed to load (' + what + ').');
+    });
   }
   window.Module = {
     print: function (t) { console.log(t); },
     printErr: function (t) { console.error(t); },
     onAbort: function (what) {
       console.error('pipdesk: ' + what);
-      cannotStart('the program could not be loaded');
+      explain(String(what));
     },
   };
-  // The module is fetched (index.html preloads it) and compiled while pipdesk.js still loads;
+  // The module is fetched at once and compiled while pipdesk.js still loads;
   // the program then only instantiates it.
   if (typeof WebAssembly === 'object' && location.protocol !== 'file:') {
     var compiled = fetch('pipdesk.wasm', { credentials: 'same-origin' }).then(function (r) {
@@ -93,18 +186,40 @@
       return {};
     };
   }
-  if (typeof WebAssembly !== 'object') cannotStart('no WebAssembly');
-  if (location.protocol === 'file:') cannotStart('the page was opened as a file');
+  // A page opened as a file says so at once: most browsers fetch nothing for it, and the
+  // failure of a script from a file reaches no handler of the page. Where pipdesk runs
+  // from a file all the same (Firefox), its window takes the place of the notice.
+  if (location.protocol === 'file:') {
+    cannotStart('the page was opened as a file. Open it from a web server.');
+  } else if (typeof WebAssembly !== 'object') {
+    explain('no WebAssembly');
+  }
   // The module's own fetch fails as a rejected promise, not through onAbort.
   window.addEventListener('unhandledrejection', function (ev) {
     console.error('pipdesk: ' + ev.reason);
-    if (!document.body.classList.contains('pip-ended')) cannotStart('the program could not be loaded');
+    if (!document.body.classList.contains('pip-ended')) explain(String(ev.reason));
   });
+  // A script of the page that fails to load (pipdesk.js missing, say) says so.
+  window.addEventListener('error', function (ev) {
+    var s = ev.target;
+    if (!s || s.tagName !== 'SCRIPT') return;
+    var name = s.getAttribute('src');
+    fetch(name, { cache: 'no-store' }).then(function (r) {
+      return r.ok ? name + ' could not be run.' : 'the server answers ' + r.status + ' for ' + name + '.';
+    }, function () {
+      return name + ' cannot be fetched from the server.';
+    }).then(cannotStart);
+  }, true);
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+    // A page that a worker already runs asks for a newer site on every load, so that the
+    // next load runs it (browsers may let a load pass without asking), past any HTTP cache.
     window.addEventListener('load', function () {
-      navigator.serviceWorker.register('sw.js').catch(function (e) {
-        console.warn('pipdesk: no offline start (' + e + ')');
+      var kept = !!navigator.serviceWorker.controller;
+      navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).then(function (reg) {
+        if (kept) return reg.update();
+      }).catch(function (e) {
+        console.warn('pipdesk: no offline start or update (' + e + ')');
       });
     });
   }

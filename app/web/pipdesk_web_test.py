@@ -1,30 +1,32 @@
 #!/usr/bin/python3
-"""pipdesk in a real browser: Debian's chromium through chromium-driver, headless, on the site
-served from 127.0.0.1 by a server this test starts and stops.
+"""pipdesk in a real browser, on the site served from 127.0.0.1 by a server of the test's own:
+the same tests in each engine (Chromium, Firefox, WebKit; web_driver.py drives them).
 
-  pipdesk_web_test.py SITE_DIR ROLL_EXPECT RESOURCE_H
+  pipdesk_web_test.py ENGINE SITE_DIR ROLL_EXPECT RESOURCE_H [TEST_NAME...]
 
 Rolls are judged exactly: the test reads the page engine's generator state and asks
 ROLL_EXPECT (the same panel built natively, on the memory window) what the panel shows after
-the same actions from that state.
+the same actions from that state. PIP_WEB_CONTRACT_DIR names the window layer's contract test
+page; PIP_WEB_REDEPLOY names two more builds of the site, "GUIDE_SITE:PROGRAM_SITE" (the
+first with a changed guide, the second with a changed program too).
 """
 import os
 import re
-import socket
 import subprocess
 import sys
 import time
 import unittest
 
-sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
+sys.dont_write_bytecode = True  # no byte-code cache in the source tree
+import png_pixels  # noqa: E402
+import web_driver  # noqa: E402
+from web_driver import Element, Profile, Unsupported  # noqa: E402
+from web_test_server import SiteServer  # noqa: E402
 
-SITE, ROLL_EXPECT, RESOURCE_H = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
+ENGINE = None
+SITE, ROLL_EXPECT, RESOURCE_H = None, None, None
 ID = {}  # resource names to ids, from panel/resource.h
+SHOWN = "return !!document.querySelector('.pip-window:not([hidden])')"
 
 
 def read_ids(path):
@@ -33,45 +35,9 @@ def read_ids(path):
     ID["IDCANCEL"] = 2
 
 
-class Server:
-    """python3 -m http.server on a free port of 127.0.0.1, stopped by its pid."""
-
-    def __init__(self, root):
-        self.root = root
-        sock = socket.socket()
-        sock.bind(("127.0.0.1", 0))
-        self.port = sock.getsockname()[1]
-        sock.close()
-        self.proc = None
-
-    def start(self):
-        self.proc = subprocess.Popen(
-            ["/usr/bin/python3", "-m", "http.server", "-b", "127.0.0.1", "-d", self.root,
-             str(self.port)], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            try:
-                socket.create_connection(("127.0.0.1", self.port), timeout=0.1).close()
-                return
-            except OSError:
-                time.sleep(0.05)
-        raise RuntimeError("the page server did not start")
-
-    def stop(self):
-        if self.proc:
-            self.proc.terminate()
-            self.proc.wait(10)
-            self.proc = None
-
-
-def start_browser(profile):
-    opts = webdriver.ChromeOptions()
-    opts.binary_location = "/usr/bin/chromium"
-    for arg in ["--headless=new", "--disable-gpu", "--window-size=800,700",
-                "--user-data-dir=" + profile, "--no-first-run", "--disable-extensions"]:
-        opts.add_argument(arg)
-    if os.geteuid() == 0:
-        opts.add_argument("--no-sandbox")  # chromium refuses to start its sandbox as root
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opts)
+def sel(name, offset=0):
+    """The selector of control `name` (its id plus `offset`: the offset-th button of a column)."""
+    return '[data-id="%d"]' % (ID[name] + offset)
 
 
 def expected(state, *actions):
@@ -82,25 +48,69 @@ def expected(state, *actions):
     return params, results, [m for m in messages.split("\n~~\n") if m], caption
 
 
-class Page(unittest.TestCase):
+def wait_for(cond, what, timeout=10):
+    end = time.time() + timeout
+    while True:
+        value = cond()
+        if value:
+            return value
+        if time.time() > end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+class Browser(unittest.TestCase):
+    """A test that starts browsers of the run's engine, each on a fresh private profile."""
+
+    def browser(self, **options):
+        profile = Profile()
+        path = profile.__enter__()
+        self.addCleanup(profile.__exit__)
+        driver = web_driver.start(ENGINE, path, **options)
+        self.addCleanup(driver.quit)
+        return driver
+
+    def step(self, fn, *args, **kwargs):
+        """Takes a step the engine may not be able to take: skips the test, saying why."""
+        try:
+            return fn(*args, **kwargs)
+        except Unsupported as e:
+            self.skipTest("%s: %s" % (ENGINE, e))
+
+
+class Shared:
+    """The one browser and server of every Page test, started by the first, ended at exit."""
+
+    server = driver = profile = None
+
+    @classmethod
+    def start(cls):
+        if cls.driver is None:
+            cls.server = SiteServer(SITE)
+            cls.server.start()
+            cls.profile = Profile()
+            cls.driver = web_driver.start(ENGINE, cls.profile.__enter__())
+
+    @classmethod
+    def stop(cls):
+        if cls.driver:
+            cls.driver.quit()
+            cls.driver = None
+        if cls.server:
+            cls.server.stop()
+            cls.profile.__exit__()
+
+
+class Page(Browser):
+    """Tests on the panel, in the shared browser, the page loaded afresh for each."""
+
     server = driver = None
 
     @classmethod
     def setUpClass(cls):
-        cls.profile = subprocess.run(["mktemp", "-d"], capture_output=True, text=True,
-                                     check=True).stdout.strip()
-        cls.server = Server(SITE)
-        cls.server.start()
-        cls.driver = start_browser(cls.profile)
-        cls.url = "http://127.0.0.1:%d/index.html" % cls.server.port
-
-    @classmethod
-    def tearDownClass(cls):
-        if cls.driver:
-            cls.driver.quit()
-        if cls.server:
-            cls.server.stop()
-        subprocess.run(["rm", "-rf", cls.profile])
+        Shared.start()
+        cls.server, cls.driver = Shared.server, Shared.driver
+        cls.url = cls.server.origin + "/index.html"
 
     # --- helpers ---
     def setUp(self):
@@ -108,22 +118,21 @@ class Page(unittest.TestCase):
 
     def load(self):
         self.driver.get(self.url)
-        self.wait(lambda: self.js("return !!document.querySelector('.pip-window:not([hidden])')"))
+        self.wait(lambda: self.js(SHOWN))
+        self.settle()  # the program has seeded its generator and waits for the person
 
     def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        return self.driver.js(script, *args)
 
     def wait(self, cond, what="the page", timeout=10):
-        end = time.time() + timeout
-        while time.time() < end:
-            value = cond()
-            if value:
-                return value
-            time.sleep(0.02)
-        self.fail("timed out waiting for " + what)
+        return wait_for(cond, what, timeout)
 
-    def el(self, name):
-        return self.driver.find_element(By.CSS_SELECTOR, '[data-id="%d"]' % ID[name])
+    def el(self, name, offset=0):
+        return Element(sel(name, offset))
+
+    def shown(self, name):
+        return self.js("var e = arguments[0]; return !!e && e.getClientRects().length > 0 &&"
+                       " getComputedStyle(e).visibility !== 'hidden'", self.el(name))
 
     def value(self, name):
         """An edit's text: its value, or the text of a read-only text box."""
@@ -138,33 +147,29 @@ class Page(unittest.TestCase):
         self.wait(lambda: self.js("return PipPageIdle()"), "the program to take its events")
 
     def click(self, name, offset=0):
-        self.driver.find_element(
-            By.CSS_SELECTOR, '[data-id="%d"]' % (ID[name] + offset)).click()
+        self.driver.click(sel(name, offset))
         self.settle()
 
     def keys(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
+        self.driver.keys(*keys)
         self.settle()
 
     def alt(self, letter):
-        ActionChains(self.driver).key_down(Keys.ALT).send_keys(letter).key_up(Keys.ALT).perform()
+        self.driver.chord("Alt", letter)
         self.settle()
 
     def paste(self, text):
-        """Puts `text` on the clipboard and pastes it with Ctrl+V into the focused edit."""
-        self.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": "http://127.0.0.1:%d" % self.server.port,
-            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        self.driver.execute_async_script(
-            "var done = arguments[1]; navigator.clipboard.writeText(arguments[0]).then(done, done)",
-            text)
-        ActionChains(self.driver).key_down(Keys.CONTROL).send_keys("v").key_up(
-            Keys.CONTROL).perform()
+        """Pastes `text` from the clipboard with Ctrl+V into the focused edit."""
+        self.driver.paste(text)
         self.settle()
 
     def focused_index(self):
         return self.js("var a = document.activeElement; return a && a.dataset.index !== undefined"
                        " ? Number(a.dataset.index) : -1")
+
+    def focused_is(self, selector):
+        return self.js("return document.activeElement === document.querySelector(arguments[0])",
+                       selector)
 
     def message(self):
         return self.js("var b = document.querySelector('.pip-message');"
@@ -174,13 +179,17 @@ class Page(unittest.TestCase):
         self.assertEqual(self.value("IDC_PARAMS"), params)
         self.assertEqual(self.value("IDC_RESULTS"), results)
 
+    def guide_shown(self):
+        return self.js("return !document.getElementById('pip-guide').hidden")
+
 
 class Session(Page):
     def test_start_up_line_and_controls(self):
         caption = self.js(
             "return document.querySelector('.pip-window .pip-caption-text').textContent")
         self.assertEqual(caption, expected(0)[3], "the caption bar, every blank as it stands")
-        self.assertEqual(self.driver.title, " ".join(caption.split()), "the page title")
+        self.assertEqual(self.js("return document.title"), " ".join(caption.split()),
+                         "the page title")
         indices = self.js("return [...document.querySelectorAll('[data-index]')]"
                           ".map(e => Number(e.dataset.index))")
         self.assertEqual(indices, list(range(76)), "76 controls, in template order")
@@ -189,12 +198,12 @@ class Session(Page):
         self.assertEqual(results, "")
         self.assertIsNone(self.message())
         # The default choices are chosen; the hidden columns are hidden.
-        self.assertEqual(self.el("IDC_SIZE_FIRST").get_attribute("aria-checked"), "false")
-        self.assertEqual(self.driver.find_element(
-            By.CSS_SELECTOR, '[data-id="%d"]' % (ID["IDC_SIZE_FIRST"] + 3)).get_attribute(
-            "aria-checked"), "true")
-        self.assertFalse(self.el("IDC_SIZE_MULT").is_displayed())
-        self.assertFalse(self.el("IDC_DIE_ADD_FIRST").is_displayed())
+        checked = lambda name, offset: self.js(
+            "return arguments[0].getAttribute('aria-checked')", self.el(name, offset))
+        self.assertEqual(checked("IDC_SIZE_FIRST", 0), "false")
+        self.assertEqual(checked("IDC_SIZE_FIRST", 3), "true")
+        self.assertFalse(self.shown("IDC_SIZE_MULT"))
+        self.assertFalse(self.shown("IDC_DIE_ADD_FIRST"))
 
     def test_choose_and_roll_judged_exactly(self):
         state = self.state()
@@ -202,14 +211,14 @@ class Session(Page):
                    "click=%d" % ID["IDC_ROLL_ADD_COL_ON"], "click=%d" % (ID["IDC_ROLL_ADD_FIRST"] + 4),
                    "click=%d" % ID["IDC_ROLL_MINUS"], "click=%d" % ID["IDC_ROLL"]]
         for a in actions:
-            self.driver.find_element(By.CSS_SELECTOR, '[data-id="%s"]' % a[6:]).click()
+            self.driver.click('[data-id="%s"]' % a[6:])
         self.settle()
         params, results = expected(state, *actions)[:2]
         self.assertIn("20", params)
         self.assertNotEqual(results, "")
         self.assert_panel(params, results)
         # Once more by Return and by Alt+R: each a roll on from the same generator.
-        self.keys(Keys.RETURN)
+        self.keys("Enter")
         self.alt("r")
         params, results = expected(state, *actions, "click=%d" % ID["IDC_ROLL"],
                                       "click=%d" % ID["IDC_ROLL"])[:2]
@@ -217,60 +226,58 @@ class Session(Page):
 
     def test_a_tap_works_like_a_click(self):
         state = self.state()
-        rect = self.js("return arguments[0].getBoundingClientRect().toJSON()",
-                       self.el("IDC_ROLL"))
-        point = {"x": rect["x"] + rect["width"] / 2, "y": rect["y"] + rect["height"] / 2}
-        for kind, points in (("touchStart", [point]), ("touchEnd", [])):
-            self.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
-                                        {"type": kind, "touchPoints": points})
+        self.step(self.driver.tap, sel("IDC_ROLL"))
         self.settle()
         self.assert_panel(*expected(state, "click=%d" % ID["IDC_ROLL"])[:2])
 
     def test_multipliers_typed_and_pasted_with_the_limit_message(self):
         self.click("IDC_SIZE_MULT_ON")
-        edit = self.el("IDC_SIZE_MULT")
-        self.assertTrue(edit.is_displayed())
-        edit.click()
-        self.keys(Keys.END, Keys.BACKSPACE, "a", "3", "-", "0")
+        self.assertTrue(self.shown("IDC_SIZE_MULT"))
+        self.click("IDC_SIZE_MULT")
+        self.keys("End", "Backspace", "a", "3", "-", "0")
         self.assertEqual(self.value("IDC_SIZE_MULT"), "30", "letters and signs are refused")
         # A paste from the clipboard (Ctrl+V) that would leave anything but digits is refused
-        # whole; so is the same text put in by the page's editing path.
+        # whole; so is the same text committed at once, as an input method does (where the
+        # engine's driver can do that).
         self.paste("5x")
         self.assertEqual(self.value("IDC_SIZE_MULT"), "30")
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": "5x"})
-        self.settle()
-        self.assertEqual(self.value("IDC_SIZE_MULT"), "30")
+        try:
+            self.driver.insert_text("5x")
+            self.settle()
+            self.assertEqual(self.value("IDC_SIZE_MULT"), "30")
+        except Unsupported:
+            pass  # the paste above took the same path
         self.assertIsNone(self.message())
         # "30" then "0": 300 is above the limit. The box shows before the edit is rewritten.
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": "0"})
+        self.driver.keys("0")
         self.wait(lambda: self.message() is not None, "the limit message")
         self.assertEqual(self.value("IDC_SIZE_MULT"), "300")
         state_actions = ["click=%d" % ID["IDC_SIZE_MULT_ON"], "clear=%d" % ID["IDC_SIZE_MULT"],
                          "type=%d:300" % ID["IDC_SIZE_MULT"]]
         params, _, messages, _ = expected(0, *state_actions)
         self.assertEqual([self.message()], messages[-1:])
-        box = self.driver.find_element(By.CSS_SELECTOR, ".pip-message")
-        self.assertEqual(box.get_attribute("role"), "alertdialog")
-        ok = box.find_element(By.CSS_SELECTOR, "button")
-        self.assertEqual(ok.text, "OK")
-        self.assertEqual(self.driver.switch_to.active_element, ok)
-        ActionChains(self.driver).send_keys(Keys.TAB).perform()
-        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-            Keys.SHIFT).perform()
-        self.assertEqual(self.driver.switch_to.active_element, ok, "focus stays inside the box")
+        self.assertEqual(self.js("return document.querySelector('.pip-message')"
+                                 ".getAttribute('role')"), "alertdialog")
+        ok = ".pip-message button"
+        self.assertEqual(self.js("return document.querySelector(arguments[0]).textContent", ok),
+                         "OK")
+        self.assertTrue(self.focused_is(ok))
+        self.driver.keys("Tab")
+        self.driver.chord("Shift", "Tab")
+        self.assertTrue(self.focused_is(ok), "focus stays inside the box")
         self.assertEqual(self.js("return document.querySelector('.pip-window').inert"), True)
-        self.keys(Keys.ESCAPE)
+        self.keys("Escape")
         self.assertIsNone(self.message())
         self.assertEqual(self.value("IDC_SIZE_MULT"), "250")
         self.assertEqual(self.value("IDC_PARAMS"), params)
-        self.assertTrue(self.el("IDC_ROLL").is_displayed(), "Esc closed the box, not pipdesk")
+        self.assertTrue(self.shown("IDC_ROLL"), "Esc closed the box, not pipdesk")
         # The count multiplier pasted whole above the limit; Return closes the box.
         self.click("IDC_COUNT_MULT_ON")
-        self.el("IDC_COUNT_MULT").click()
-        self.keys(Keys.END, Keys.BACKSPACE)
+        self.click("IDC_COUNT_MULT")
+        self.keys("End", "Backspace")
         self.paste("999")
         self.wait(lambda: self.message() is not None, "the second limit message")
-        self.keys(Keys.RETURN)
+        self.keys("Enter")
         self.assertIsNone(self.message())
         params, _, messages, _ = expected(0, *state_actions, "click=%d" % ID["IDC_COUNT_MULT_ON"],
                                           "clear=%d" % ID["IDC_COUNT_MULT"],
@@ -287,7 +294,7 @@ class Session(Page):
         self.click("IDC_CLEAR")
         params, results = expected(0)[:2]
         self.assert_panel(params, results)
-        self.assertFalse(self.el("IDC_DIE_ADD_FIRST").is_displayed())
+        self.assertFalse(self.shown("IDC_DIE_ADD_FIRST"))
         # Alt+C clears too.
         self.click("IDC_ROLL")
         self.alt("c")
@@ -300,40 +307,64 @@ class Session(Page):
         self.assertFalse(self.js("return !!document.querySelector('.pip-window')"))
 
     def test_exit_esc_and_close_end_pipdesk_which_starts_again(self):
-        for end in (lambda: self.el("IDCANCEL").click(), lambda: self.keys(Keys.ESCAPE),
+        for end in (lambda: self.driver.click(sel("IDCANCEL")), lambda: self.keys("Escape"),
                     lambda: self.alt("x"),
-                    lambda: self.driver.find_element(By.CSS_SELECTOR, ".pip-close").click()):
+                    lambda: self.driver.click(".pip-window .pip-close")):
             self.load()
             self.click("IDC_SIZE_FIRST", 0)
             end()
             self.assert_ended()
-        self.driver.find_element(By.ID, "pip-start-again").click()
-        self.wait(lambda: self.js("return !!document.querySelector('.pip-window:not([hidden])')"))
+        self.driver.click("#pip-start-again")
+        self.wait(lambda: self.js(SHOWN))
         self.assertEqual(self.value("IDC_PARAMS"), expected(0)[0], "the defaults again")
 
     def test_a_page_opened_as_a_file_says_why_it_cannot_start(self):
         self.driver.get("file://" + os.path.abspath(os.path.join(SITE, "index.html")))
+        if ENGINE == "firefox":
+            # Firefox lets a page opened as a file load the files beside it: pipdesk runs.
+            self.wait(lambda: self.js(SHOWN), "the panel")
+            return
         text = self.wait(lambda: self.js("var p = document.querySelector('[role=alert]');"
                                          " return p && p.textContent"), "the reason")
-        self.assertIn("opened as a file", text)
+        self.assertEqual(text, "pipdesk cannot start here: the page was opened as a file."
+                               " Open it from a web server.")
 
     def test_help_shows_the_guide_in_the_page(self):
-        guide = open(os.path.join(SITE, "dice.txt")).read()
+        guide = read(SITE, "dice.txt")
         # The page's own guide, not the desktop's.
         self.assertIn("1. THE PAGE", guide)
         self.assertNotIn("/usr/games", guide)
-        self.assertFalse(self.driver.find_element(By.ID, "pip-guide").is_displayed())
-        self.keys(Keys.F1)
-        text = self.wait(lambda: self.js(
-            "var g = document.getElementById('pip-guide'); return !g.hidden &&"
-            " document.getElementById('pip-guide-text').textContent"), "the guide")
-        self.wait(lambda: self.js("return document.getElementById('pip-guide-text')"
-                                  ".textContent") == guide, "the guide's text")
-        self.assertTrue(text)
-        self.driver.find_element(By.ID, "pip-guide-close").click()
-        self.driver.find_element(By.ID, "pip-guide-link").click()
-        self.wait(lambda: self.driver.find_element(By.ID, "pip-guide").is_displayed(),
-                  "the guide from its link")
+        self.assertFalse(self.guide_shown())
+        self.keys("F1")
+        self.wait(lambda: self.guide_shown() and self.js(
+            "return document.getElementById('pip-guide-text').textContent") == guide,
+            "the guide's text")
+        self.driver.click("#pip-guide-close")
+        self.assertFalse(self.guide_shown())
+        self.driver.click("#pip-guide-link")
+        self.wait(self.guide_shown, "the guide from its link")
+
+    def test_esc_in_the_guide_closes_the_guide_and_pipdesk_goes_on(self):
+        self.click("IDC_SIZE_FIRST", 0)
+        params = self.value("IDC_PARAMS")
+        for open_guide in (lambda: self.keys("F1"), lambda: self.driver.click("#pip-guide-link")):
+            open_guide()
+            self.wait(self.guide_shown, "the guide")
+            self.driver.click("#pip-guide-text")  # reading it: the focus is in the guide
+            self.keys("Escape")
+            self.assertFalse(self.guide_shown(), "Esc closed the guide")
+            self.assertTrue(self.js(SHOWN), "pipdesk goes on")
+            self.assertEqual(self.value("IDC_PARAMS"), params)
+        # With the guide open and the focus back on the panel, Esc closes the guide first.
+        self.keys("F1")
+        self.wait(self.guide_shown, "the guide")
+        self.driver.click(sel("IDC_SIZE_FIRST", 0))
+        self.keys("Escape")
+        self.assertFalse(self.guide_shown())
+        self.assertTrue(self.js(SHOWN))
+        # Once the guide is closed, Esc ends pipdesk as before.
+        self.keys("Escape")
+        self.assert_ended()
 
 
 def contrast(a, b):
@@ -349,7 +380,7 @@ def contrast(a, b):
 class Look(Page):
     def test_chosen_buttons_stand_out_and_edges_are_bevelled(self):
         face = lambda e: self.js("return getComputedStyle(arguments[0]).backgroundColor", e)
-        chosen = self.driver.find_element(By.CSS_SELECTOR, '[data-id="%d"]' % (ID["IDC_SIZE_FIRST"] + 3))
+        chosen = self.el("IDC_SIZE_FIRST", 3)
         plain = self.el("IDC_SIZE_FIRST")
         self.assertGreaterEqual(contrast(face(chosen), face(plain)), 3.0)
         sign = self.el("IDC_DIE_PLUS")  # hidden at start: the same rule holds once shown
@@ -362,6 +393,22 @@ class Look(Page):
             self.assertIn("inset", shadow, name + " has 3-D edges")
 
 
+    def test_the_results_box_draws_its_scroll_bars(self):
+        # The bars stand along the right and bottom edges inside the box's 2-pixel bevel;
+        # their track is drawn, never left as a blank white strip.
+        box = sel("IDC_RESULTS")
+        bar = self.js("var e = arguments[0]; return [e.offsetWidth - e.clientWidth,"
+                      " e.offsetHeight - e.clientHeight]", Element(box))
+        rows = png_pixels.pixels(self.driver.screenshot(box))
+        height, width = len(rows), len(rows[0])
+        if bar[0] < 4:
+            return  # bars that float over the text (GTK's overlay bars) take no strip
+        right = [rows[y][width - 2 - bar[0] // 2] for y in range(4, height - bar[1] - 4)]
+        bottom = [rows[height - 2 - bar[1] // 2][x] for x in range(4, width - bar[0] - 4)]
+        for name, strip in (("right", right), ("bottom", bottom)):
+            self.assertNotEqual(set(strip), {(255, 255, 255)}, "the %s scroll bar" % name)
+
+
 class Keyboard(Page):
     # Template indices of the start-up panel's tab stops: "6" of the size column, "1" of the
     # count column, the parameters line, the results, Roll 'em, Exit, the two multiplier boxes,
@@ -369,12 +416,10 @@ class Keyboard(Page):
     START_STOPS = [4, 26, 43, 45, 46, 47, 48, 49, 64, 65, 66, 67, 74]
 
     def tab(self, shift=False):
-        chain = ActionChains(self.driver)
         if shift:
-            chain = chain.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT)
+            self.driver.chord("Shift", "Tab")
         else:
-            chain = chain.send_keys(Keys.TAB)
-        chain.perform()
+            self.driver.keys("Tab")
         return self.focused_index()
 
     def test_tab_visits_the_tab_stops_in_template_order(self):
@@ -392,52 +437,82 @@ class Keyboard(Page):
             self.click(name)
         self.click("IDC_SIZE_FIRST", 8)
         self.click("IDC_ROLL_MINUS")
-        self.el("IDC_SIZE_FIRST").click()  # "2" chosen, the focus in the size column
+        self.driver.click(sel("IDC_SIZE_FIRST"))  # "2" chosen, the focus in the size column
         self.settle()
         seen = [self.focused_index()] + [self.tab() for _ in range(17)]
         self.assertEqual(seen, [1, 14, 26, 39, 43, 45, 46, 47, 48, 49, 51, 64, 65, 66, 67, 70, 73,
                                 74])
 
     def test_every_tab_stop_shows_that_it_has_the_focus(self):
+        if ENGINE != "chromium":
+            # Whether a focus is drawn follows the browser's own judgement of keyboard use
+            # (:focus-visible): Firefox counts no key sent over WebDriver BiDi, and WebKit
+            # draws none for the stop the page focuses as it starts.
+            self.skipTest("%s: no focus drawn for driven keys" % ENGINE)
+        element = Element("[data-pip-test-focus]")
         for at in [self.focused_index()] + [self.tab() for _ in range(12)]:
-            element = self.driver.switch_to.active_element
-            focused = element.screenshot_as_png
+            self.js("document.querySelectorAll('[data-pip-test-focus]').forEach(e =>"
+                    " e.removeAttribute('data-pip-test-focus'));"
+                    " document.activeElement.setAttribute('data-pip-test-focus', '')")
+            focused = self.driver.screenshot(element.selector)
             self.js("arguments[0].blur()", element)
-            self.assertNotEqual(element.screenshot_as_png, focused,
+            self.assertNotEqual(self.driver.screenshot(element.selector), focused,
                                 "stop %d draws a focus mark" % at)
             self.js("arguments[0].focus()", element)
+
+    def focused_id(self):
+        return self.js("return document.activeElement.dataset.id")
 
     def test_space_and_the_arrow_keys_within_a_column(self):
         state = self.state()
         first, six = ID["IDC_SIZE_FIRST"], ID["IDC_SIZE_FIRST"] + 3
-        self.driver.find_element(By.CSS_SELECTOR, '[data-id="%d"]' % six).click()
-        self.settle()
-        self.keys(Keys.ARROW_DOWN)  # "8" is focused and chosen
-        self.assertEqual(self.js("return document.activeElement.dataset.id"), str(six + 1))
-        self.keys(Keys.ARROW_UP, Keys.ARROW_UP)  # "6", then "4"
-        self.keys(Keys.SPACE)  # "4" once more
+        self.click("IDC_SIZE_FIRST", 3)
+        self.keys("ArrowDown")  # "8" is focused and chosen
+        self.assertEqual(self.focused_id(), str(six + 1))
+        self.keys("ArrowUp", "ArrowUp")  # "6", then "4"
+        self.keys(" ")  # "4" once more
         actions = ["click=%d" % i for i in (six, six + 1, six, six - 1, six - 1)]
         params = expected(state, *actions)[0]
         self.assertEqual(self.value("IDC_PARAMS"), params)
         self.assertIn("4-sided", params)
         # At the top of the column the arrow wraps to its bottom.
-        self.driver.find_element(By.CSS_SELECTOR, '[data-id="%d"]' % first).click()
-        self.keys(Keys.ARROW_UP)
-        self.assertEqual(self.js("return document.activeElement.dataset.id"), str(first + 11))
+        self.click("IDC_SIZE_FIRST", 0)
+        self.keys("ArrowUp")
+        self.assertEqual(self.focused_id(), str(first + 11))
         self.assertIn("100-sided", self.value("IDC_PARAMS"))
-        # Space on a check box toggles it.
-        self.el("IDC_SIZE_MULT_ON").click()
-        self.settle()
-        self.assertTrue(self.el("IDC_SIZE_MULT").is_displayed())
-        self.keys(Keys.SPACE)
-        self.assertFalse(self.el("IDC_SIZE_MULT").is_displayed())
+        # Space on a check box toggles it. Space is the browser's own activation of a focused
+        # button, which Firefox does not give to key presses sent over WebDriver BiDi (they
+        # reach the page as keys, and Return's keypress even carries a character).
+        self.click("IDC_SIZE_MULT_ON")
+        self.assertTrue(self.shown("IDC_SIZE_MULT"))
+        if ENGINE == "firefox":
+            return
+        self.keys(" ")
+        self.assertFalse(self.shown("IDC_SIZE_MULT"))
+
+    def test_return_on_a_focused_push_button_presses_that_button(self):
+        # Return rolls from anywhere but a push button, which presses itself: a focused
+        # Clear clears (no roll), a focused Exit ends pipdesk.
+        self.click("IDC_SIZE_FIRST", 11)
+        self.click("IDC_ROLL")
+        self.assertNotEqual(self.value("IDC_RESULTS"), "")
+        state = self.state()
+        self.js("arguments[0].focus()", self.el("IDC_CLEAR"))
+        self.keys("Enter")
+        self.assert_panel(*expected(0)[:2])
+        self.assertEqual(self.state(), state, "no dice were thrown")
+        self.js("arguments[0].focus()", self.el("IDCANCEL"))
+        self.keys("Enter")
+        self.wait(lambda: self.js("return !!document.getElementById('pip-start-again')"),
+                  "the notice that pipdesk has ended")
 
 
 class Accessibility(Page):
     def ax_nodes(self):
         """(role, name) -> [node] of the browser's accessibility tree, ignored nodes left out."""
         seen = {}
-        for n in self.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]:
+        # Only Chromium's driver shows the browser's accessibility tree.
+        for n in self.step(self.driver.accessibility_tree):
             if n.get("ignored"):
                 continue
             role = n.get("role", {}).get("value")
@@ -483,13 +558,13 @@ class Accessibility(Page):
         params = seen[("textbox", "Your Parameters")][0]
         self.assertEqual(params.get("value", {}).get("value"), expected(0)[0])
         # The captions on screen are as they were.
-        self.assertEqual(self.el("IDC_ROLL_ADD_COL_ON").text, "Enable")
+        self.assertEqual(self.driver.text(sel("IDC_ROLL_ADD_COL_ON")), "Enable")
 
     def test_a_multiplier_reads_whole_and_the_limit_message_in_full(self):
         self.click("IDC_SIZE_MULT_ON")
-        self.el("IDC_SIZE_MULT").click()
-        self.keys(Keys.END, Keys.BACKSPACE)
-        self.driver.execute_cdp_cmd("Input.insertText", {"text": "300"})
+        self.click("IDC_SIZE_MULT")
+        self.keys("End", "Backspace")
+        self.driver.keys("3", "0", "0")
         self.wait(lambda: self.message() is not None, "the limit message")
         seen = self.ax_nodes()
         boxes = seen.get(("alertdialog", "Oh Oh"), [])
@@ -499,21 +574,21 @@ class Accessibility(Page):
                                   "clear=%d" % ID["IDC_SIZE_MULT"],
                                   "type=%d:300" % ID["IDC_SIZE_MULT"])[2][-1].split()),
                          "its text is read whole")
-        self.keys(Keys.RETURN)
+        self.keys("Enter")
         edit = self.ax_nodes()[("textbox", "Multiply die size")]
         self.assertEqual(edit[0].get("value", {}).get("value"), "250")
 
     def test_a_roll_is_told_in_the_live_region_and_the_focus_stays(self):
         state = self.state()
         self.assertEqual(self.live_text(), "")
-        self.el("IDC_ROLL").click()
+        self.driver.click(sel("IDC_ROLL"))
         self.settle()
         results = expected(state, "click=%d" % ID["IDC_ROLL"])[1]
         total, average = results.split("\n")[-2:]
         told = "%s, %s" % (" ".join(total.split()), " ".join(average.split()))
         self.assertRegex(told, r"^Total = \d+, Average = \d+\.\d{4}$")
         self.wait(lambda: self.live_text() == told, "the roll told in the live region")
-        self.assertEqual(self.driver.switch_to.active_element, self.el("IDC_ROLL"))
+        self.assertTrue(self.focused_is(sel("IDC_ROLL")))
         seen = self.ax_nodes()
         status = [n for (role, _), ns in seen.items() if role == "status" for n in ns]
         self.assertEqual([self.prop(n, "live") for n in status], ["polite"])
@@ -527,8 +602,8 @@ class NarrowScreen(Page):
                 self.inside_viewport(width, height)
 
     def inside_viewport(self, width, height):
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 3, "mobile": True})
+        # WebKit's MiniBrowser cannot be made narrower than its tool bar, nor its pixel ratio set.
+        self.step(self.driver.viewport, width, height, 3)
         try:
             self.load()
             self.click("IDC_DIE_ADD_COL_ON")
@@ -545,74 +620,239 @@ class NarrowScreen(Page):
             self.assertEqual(self.js("return innerWidth"), width)
             self.assertGreater(self.js("return devicePixelRatio"), 2)
         finally:
-            self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+            self.driver.clear_viewport()
 
 
 @unittest.skipUnless(os.environ.get("PIP_WEB_CONTRACT_DIR"), "PIP_WEB_CONTRACT_DIR names no test page")
-class Contract(unittest.TestCase):
-    """The window layer's contract test (toolkit/web/web_site_test.cpp), run in the page."""
+class Contract(Browser):
+    """The window layer's contract test (toolkit/web/web_site_test.cpp), run in the page. It
+    asks for typing and pastes through window.pipTestAsk; this test does them with real keys
+    and the real clipboard, so that they take the page's own path for them."""
 
     def test_the_page_realisation_keeps_the_site_contract(self):
-        profile = subprocess.run(["mktemp", "-d"], capture_output=True, text=True,
-                                 check=True).stdout.strip()
-        server = Server(os.environ["PIP_WEB_CONTRACT_DIR"])
+        server = SiteServer(os.environ["PIP_WEB_CONTRACT_DIR"])
         server.start()
-        driver = start_browser(profile)
-        try:
-            driver.get("http://127.0.0.1:%d/web_site_test.html" % server.port)
-            end = time.time() + 60
-            while time.time() < end and driver.execute_script(
-                    "return window.pipTestExit === undefined"):
-                time.sleep(0.1)
-            log = "\n".join(driver.execute_script("return window.pipLog || []"))
-            self.assertIn("[  PASSED  ] 6 tests", log, log)
-            self.assertEqual(driver.execute_script("return window.pipTestExit"), 0, log)
-        finally:
-            driver.quit()
-            server.stop()
-            subprocess.run(["rm", "-rf", profile])
+        self.addCleanup(server.stop)
+        driver = self.browser()
+        page = server.origin + "/web_site_test.html"
+        if ENGINE == "firefox":
+            # The keyboard model presses its keys as script events, and Firefox draws the
+            # focus (:focus-visible) only after keys it counts as a person's.
+            page += "?--gtest_filter=-WebSite.KeepsTheKeyboardModel"
+        driver.get(page)
+        end = time.time() + 60
+        while time.time() < end:
+            ask = driver.js("return window.pipTestExit !== undefined ? 'done' :"
+                            " window.pipTestAsk || null")
+            if ask == "done":
+                break
+            if ask:
+                self.do(driver, ask)
+            else:
+                time.sleep(0.02)
+        log = "\n".join(driver.js("return window.pipLog || []"))
+        self.assertIn("[  PASSED  ]", log, log)
+        self.assertNotIn("[  FAILED  ]", log, log)
+        self.assertEqual(driver.js("return window.pipTestExit"), 0, log)
+
+    @staticmethod
+    def do(driver, ask):
+        """Types or pastes ask["text"] into the element ask["selector"] over its characters
+        [ask["from"], ask["to"]): from -1 is the end of its text, -2 the caret as it stands."""
+        driver.js("var e = document.querySelector(arguments[0]), from = arguments[1],"
+                  " to = arguments[2]; if (!e) return;"
+                  " if (!e.setSelectionRange) { if (document.activeElement)"
+                  " document.activeElement.blur(); return; }"
+                  " e.focus(); if (from === -2) return; if (from === -1) from = to ="
+                  " e.value.length; e.setSelectionRange(from, to);",
+                  ask["selector"], ask.get("from", -1), ask.get("to", -1))
+        if ask["how"] == "paste":
+            driver.paste(ask["text"])
+        else:
+            driver.keys(*ask["text"])
+        driver.js("window.pipTestAsk = null; window.pipTestDone();")
 
 
-class Offline(unittest.TestCase):
+class Offline(Browser):
     def test_starts_with_the_server_stopped_after_a_first_load(self):
-        profile = subprocess.run(["mktemp", "-d"], capture_output=True, text=True,
-                                 check=True).stdout.strip()
-        server = Server(SITE)
+        server = SiteServer(SITE)
         server.start()
-        driver = start_browser(profile)
-        try:
-            url = "http://127.0.0.1:%d/index.html" % server.port
-            driver.get(url)
-            driver.set_script_timeout(30)
-            driver.execute_async_script(
-                "var done = arguments[0], sw = navigator.serviceWorker;"
-                "sw.ready.then(function () { if (sw.controller) done(true);"
-                " else sw.addEventListener('controllerchange', function () { done(true); }); });")
-            self.assertTrue(driver.execute_script("return !!navigator.serviceWorker.controller"),
-                            "the service worker took the page")
-            server.stop()
-            driver.get(url)
-            end = time.time() + 10
-            while time.time() < end and not driver.execute_script(
-                    "return !!document.querySelector('.pip-window:not([hidden])')"):
-                time.sleep(0.05)
-            self.assertEqual(driver.execute_script(
-                "return document.querySelectorAll('[data-index]').length"), 76)
-            manifest = driver.execute_script(
-                "return fetch('manifest.webmanifest').then(r => r.json())")
-            self.assertEqual(manifest["name"], "pipdesk")
-        finally:
-            driver.quit()
-            server.stop()
-            subprocess.run(["rm", "-rf", profile])
+        self.addCleanup(server.stop)
+        driver = self.browser()
+        url = server.origin + "/index.html"
+        driver.get(url)
+        self.assertTrue(driver.js(
+            "var sw = navigator.serviceWorker; return sw.ready.then(function () {"
+            " return sw.controller || new Promise(function (done) {"
+            " sw.addEventListener('controllerchange', done); }); }).then(function () {"
+            " return !!sw.controller; })"), "the service worker took the page")
+        server.stop()
+        driver.get(url)
+        wait_for(lambda: driver.js(SHOWN), "the panel with no network")
+        self.assertEqual(driver.js("return document.querySelectorAll('[data-index]').length"), 76)
+        manifest = driver.js("return fetch('manifest.webmanifest').then(r => r.json())")
+        self.assertEqual(manifest["name"], "pipdesk")
+
+
+class CannotStart(Browser):
+    """A page that cannot start says why, each cause in a sentence of its own, in place of
+    "Starting pipdesk...". The host sends no service worker and lets nothing be kept, so
+    that each case is served afresh."""
+
+    ALERT = ("var p = document.querySelector('#pip-desk [role=alert]');"
+             " return p && p.textContent")
+    START = "pipdesk cannot start here: "
+
+    def serve(self):
+        server = SiteServer(SITE, "no-store")
+        server.override["/sw.js"] = (404, b"")
+        server.start()
+        self.addCleanup(server.stop)
+        return server
+
+    def reason(self, driver, url):
+        driver.get(url)
+        return wait_for(lambda: driver.js(self.ALERT), "the reason", timeout=15)
+
+    def test_each_cause_its_own_sentence(self):
+        server = self.serve()
+        driver = self.browser()
+        url = server.origin + "/index.html"
+        page = read(SITE, "index.html").encode()
+        with open(os.path.join(SITE, "pipdesk.wasm"), "rb") as f:
+            wasm = f.read()
+        damaged = bytearray(wasm)
+        damaged[len(wasm) // 2:len(wasm) // 2 + 64] = b"\xff" * 64  # inside the code
+        no_wasm = page.replace(b'<script src="page.js">',
+                               b'<script>delete window.WebAssembly;</script><script src="page.js">')
+        policy = {"Content-Security-Policy": "script-src 'self'"}
+        # pipdesk.js missing comes last: WebKit keeps a script that failed to load in its
+        # memory for the next loads, whatever the host answers then.
+        cases = [
+            ("WebAssembly removed", {"/index.html": (200, no_wasm)},
+             "this browser runs no WebAssembly (it may be turned off)."),
+            ("a policy without wasm-unsafe-eval", {"/index.html": (200, None, policy)},
+             "the page's security policy does not allow WebAssembly"
+             " (it needs 'wasm-unsafe-eval')."),
+            ("pipdesk.wasm missing", {"/pipdesk.wasm": (404, b"")},
+             "the server answers 404 for pipdesk.wasm."),
+            ("pipdesk.wasm empty", {"/pipdesk.wasm": (200, b"")},
+             "the server sends pipdesk.wasm empty."),
+            ("pipdesk.wasm truncated", {"/pipdesk.wasm": (200, wasm[:len(wasm) // 2])},
+             "the server sends pipdesk.wasm cut short."),
+            ("pipdesk.wasm corrupted", {"/pipdesk.wasm": (200, bytes(damaged))},
+             "the server sends pipdesk.wasm damaged (it does not compile)."),
+            ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
+             "the server answers 404 for pipdesk.js."),
+        ]
+        for what, override, sentence in cases:
+            with self.subTest(what):
+                server.override.update(override)
+                try:
+                    self.assertEqual(self.reason(driver, url), self.START + sentence)
+                    self.assertEqual(driver.js("return document.getElementById('pip-desk')"
+                                               ".innerText.trim()"), self.START + sentence,
+                                     "the reason alone")
+                finally:
+                    for path in override:
+                        del server.override[path]
+        # The same host serves the page that starts (a fresh browser: see above).
+        driver = self.browser()
+        driver.get(url)
+        wait_for(lambda: driver.js(SHOWN), "the panel")
+
+    def test_a_browser_with_webassembly_turned_off(self):
+        options = {"chromium": {"chromium_args": ["--js-flags=--jitless"]},
+                   "firefox": {"firefox_prefs": {"javascript.options.wasm": False}}}
+        if ENGINE not in options:
+            self.skipTest("%s: no way to turn WebAssembly off" % ENGINE)
+        server = self.serve()
+        driver = self.browser(**options[ENGINE])
+        self.assertEqual(self.reason(driver, server.origin + "/index.html"),
+                         self.START + "this browser runs no WebAssembly (it may be turned off).")
+
+    def test_with_javascript_off_the_page_says_it_needs_it(self):
+        server = self.serve()
+        driver = self.step(self.browser, scripts=False)
+        driver.get(server.origin + "/index.html")
+        self.assertEqual(driver.text("#pip-desk"), "pipdesk needs JavaScript.")
+
+
+@unittest.skipUnless(os.environ.get("PIP_WEB_REDEPLOY"), "PIP_WEB_REDEPLOY names no new sites")
+class Redeploy(Browser):
+    """A returning visitor gets each new site by the second load after its deploy, from a host
+    that sends only Last-Modified and from one that lets every file be kept for an hour."""
+
+    def test_a_new_guide_and_then_a_new_program_reach_a_returning_visitor(self):
+        guide_site, program_site = os.environ["PIP_WEB_REDEPLOY"].split(":")
+        for caching in ("last-modified", "max-age"):
+            with self.subTest(caching=caching):
+                self.visit(caching, guide_site, program_site)
+
+    def test_the_worker_keeps_every_file_of_the_site(self):
+        for site in (SITE, *os.environ["PIP_WEB_REDEPLOY"].split(":")):
+            table = re.search(r"^var FILES = (.*);$", read(site, "sw.js"), re.M).group(1)
+            listed = re.findall(r"\{url: '([^']+)', rev: '[0-9a-f]{16}'\}", table)
+            files = sorted(os.path.relpath(os.path.join(d, f), site)
+                           for d, _, names in os.walk(site) for f in names)
+            self.assertEqual(sorted(listed + ["sw.js"]), files, site)
+
+    def visit(self, caching, guide_site, program_site):
+        server = SiteServer(SITE, caching)
+        server.start()
+        self.addCleanup(server.stop)
+        driver = self.browser()
+        url = server.origin + "/index.html"
+        self.load_twice(driver, url, SITE)
+        self.assertEqual(self.guide(driver), read(SITE, "dice.txt"))
+        self.assertFalse(driver.js("return typeof Module._pip_redeployed === 'function'"))
+        for site in (guide_site, program_site):
+            server.root = site
+            self.load_twice(driver, url, site)
+            self.assertEqual(self.guide(driver), read(site, "dice.txt"), "the new guide")
+            for name in ("index.html", "page.js", "pipdesk.js", "sw.js"):
+                self.assertEqual(driver.js("return fetch(arguments[0]).then(r => r.text())", name),
+                                 read(site, name), name + " as the page gets it")
+        self.assertTrue(driver.js("return typeof Module._pip_redeployed === 'function'"),
+                        "the page runs the new program")
+
+    def load_twice(self, driver, url, site):
+        """Loads the page, lets the worker of `site` take over, and loads it again."""
+        worker = re.search(r"var SITE = '([^']+)'", read(site, "sw.js")).group(1)
+        driver.get(url)
+        wait_for(lambda: driver.js(SHOWN), "the panel")
+        wait_for(lambda: driver.js("return caches.keys().then(k => k.join(' ') === arguments[0]"
+                                   " && !!navigator.serviceWorker.controller)", worker),
+                 "the service worker of the new site", timeout=20)
+        driver.get(url)
+        wait_for(lambda: driver.js(SHOWN), "the panel")
+        # The visit is over once the check for a newer site that the load asked for is: a
+        # deploy while it runs would be a deploy during the visit.
+        driver.js("return navigator.serviceWorker.getRegistration().then(r => r.update())")
+
+    @staticmethod
+    def guide(driver):
+        driver.js("window.pipShowGuide()")
+        return wait_for(lambda: driver.js(
+            "var t = document.getElementById('pip-guide-text').textContent;"
+            " return /^Loading/.test(t) ? null : t"), "the guide")
+
+
+def read(site, name):
+    with open(os.path.join(site, name), encoding="utf-8") as f:
+        return f.read()
 
 
 if __name__ == "__main__":
-    if not SITE:
+    if len(sys.argv) < 5 or sys.argv[1] not in web_driver.ENGINES:
         sys.exit(__doc__)
+    ENGINE, SITE, ROLL_EXPECT, RESOURCE_H = sys.argv[1:5]
     read_ids(RESOURCE_H)
     # The other browser test files share this page server and these helpers.
     sys.modules.setdefault("pipdesk_web_test", sys.modules[__name__])
-    sys.dont_write_bytecode = True  # no byte-code cache in the source tree
     from layout_web_test import *  # noqa: E402,F401,F403
-    unittest.main(argv=sys.argv[:1] + sys.argv[4:], verbosity=2)
+    try:
+        unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
+    finally:
+        Shared.stop()
+        web_driver.WebKit.stop_display()

@@ -215,8 +215,11 @@ var PipPageLibrary = {
           to.el.focus();
         }
       } else if (ev.key === 'Enter' && !ev.altKey) {
-        if (item && item.kind === PipPage.PUSH) return;  // the button clicks itself
         ev.preventDefault();
+        if (item && item.kind === PipPage.PUSH) {
+          PipPage.clicked(item);  // a focused push button presses itself
+          return;
+        }
         if (item && item.kind === PipPage.EDIT && (item.style & PipPage.S_WANTRETURN)) return;
         var def = PipPage.defaultButton();
         if (def) PipPage.clicked(def);
@@ -674,9 +677,16 @@ var PipPageLibrary = {
       if (P.win) P.win.inert = true;
       P.box = box;
       var done = false;
+      // The focus stays on OK whatever moves it, a key the browser takes for its own too
+      // (WebKitGTK gives Shift+Tab to the page as "Unidentified" and moves the focus itself).
+      function keep(ev) {
+        if (!box.contains(ev.target)) ok.focus();
+      }
+      document.addEventListener('focusin', keep);
       function close() {
         if (done) return;
         done = true;
+        document.removeEventListener('focusin', keep);
         shade.remove();
         P.box = null;
         if (P.win) P.win.inert = false;

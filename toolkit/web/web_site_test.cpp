@@ -1,7 +1,8 @@
 // The page realisation held to the whole site contract, in a browser (scripts/test_web.sh
-// loads web_site_test.html in headless chromium). A person's hands are the page's own: a
-// click on the element, and text put in through the page's editing path, which fires the
-// same beforeinput and input events as keys and pastes do.
+// loads web_site_test.html and drives it, app/web/pipdesk_web_test.py). A person's hands are
+// real: a click on the element here, and typing and pasting by the browser test, which
+// presses real keys and pastes from the real clipboard when the page asks it to, so that
+// every key and paste takes the page's own path for them (beforeinput, then input).
 #include <emscripten.h>
 #include <gtest/gtest.h>
 
@@ -18,20 +19,28 @@ EM_JS(void, web_test_click, (int id), {
   if (e) e.click();
 });
 
-// Puts `text` in at the end of edit `id`, as typing or a paste would.
-EM_JS(void, web_test_insert, (int id, const char* text), {
-  var e = document.querySelector('[data-id="' + id + '"]');
-  if (!e || !e.isConnected) return;
-  e.focus();
-  if (!(e instanceof HTMLInputElement || e instanceof HTMLTextAreaElement)) {
-    // A read-only text box is a plain box that no typing edits: a click into it takes the
-    // focus from the edit that had it, and the keys go nowhere.
-    if (document.activeElement && document.activeElement != e) document.activeElement.blur();
-    return;
-  }
-  e.setSelectionRange(e.value.length, e.value.length);
-  document.execCommand('insertText', false, UTF8ToString(text));
-});
+// Asks the browser test to type or paste `text` ("type" or "paste" in `how`) into edit `id`
+// over its characters [from, to), and waits until it has: `from` -1 is the end of its text,
+// -2 where its caret and selection stand. Into a read-only text box the keys go nowhere:
+// the browser test takes the focus from the edit that had it, as a click into the box would.
+EM_ASYNC_JS(void, web_test_input_at, (int id, const char* how, const char* text, int from, int to),
+            {
+              await new Promise(function(done) {
+                window.pipTestDone = done;
+                window.pipTestAsk = {
+                  selector : '[data-id="' + id + '"]',
+                  how : UTF8ToString(how),
+                  text : UTF8ToString(text),
+                  from : from,
+                  to : to
+                };
+              });
+            });
+
+// Types or pastes `text` at the end of edit `id`.
+void web_test_input(int id, const char* how, const char* text) {
+  web_test_input_at(id, how, text, -1, -1);
+}
 
 // Presses `key` ("Tab", "ArrowDown") where the focus is, as a key event reaches the page.
 EM_JS(void, web_test_key, (const char* key, int shift), {
@@ -105,13 +114,11 @@ class WebUser : public testing::UserActions {
     static_cast<WebSite&>(site).TakeEvents();
   }
   void Type(DialogSite& site, int id, std::string_view keys) override {
-    for (char key : keys) {
-      web_test_insert(id, std::string(1, key).c_str());
-      static_cast<WebSite&>(site).TakeEvents();
-    }
+    web_test_input(id, "type", std::string(keys).c_str());
+    static_cast<WebSite&>(site).TakeEvents();
   }
   void Paste(DialogSite& site, int id, std::string_view text) override {
-    web_test_insert(id, std::string(text).c_str());
+    web_test_input(id, "paste", std::string(text).c_str());
     static_cast<WebSite&>(site).TakeEvents();
   }
   void WhileRunning(DialogSite& site, std::function<void()> step) override {
@@ -123,6 +130,33 @@ TEST(WebSite, KeepsTheSiteContract) {
   WebPlatform platform;
   WebUser user;
   testing::ExpectSiteContract(platform, user);
+}
+
+// A key or paste the number edit refuses leaves its selection as it was, so the next key
+// replaces it: "30" with "0" selected, "5x" pasted (refused), then "7" typed gives "37".
+TEST(WebSite, ARefusedKeyOrPasteKeepsTheSelection) {
+  using testing::contract::At;
+  WebPlatform platform;
+  WebUser user;
+  testing::ContractDialog dialog;
+  std::unique_ptr<DialogSite> site = testing::contract::Open(platform, dialog);
+  ASSERT_NE(site, nullptr);
+  const int edit = testing::kNumberEdit;
+  user.WhileRunning(*site, [&] {
+    At(*site, edit).SetText("30");
+    web_test_input_at(edit, "paste", "5x", 1, 2);
+    web_test_input_at(edit, "type", "7", -2, -2);
+    static_cast<WebSite&>(*site).TakeEvents();
+    EXPECT_EQ(At(*site, edit).Text(), "37");
+    At(*site, edit).SetText("30");
+    web_test_input_at(edit, "type", "a", 0, 1);
+    web_test_input_at(edit, "type", "9", -2, -2);
+    static_cast<WebSite&>(*site).TakeEvents();
+    EXPECT_EQ(At(*site, edit).Text(), "90");
+    site->EndModal(1);
+  });
+  EXPECT_EQ(site->RunModal(), 1);
+  dialog.Detach();
 }
 
 TEST(WebSite, KeepsTheKeyboardModel) {

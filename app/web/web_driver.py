@@ -1,0 +1,357 @@
+"""One way to drive a browser, whichever engine runs the page, so that each browser test is
+written once: Chromium through chromium-driver, WebKit through WebKitWebDriver (MiniBrowser
+under an X server of its own) and Firefox over WebDriver BiDi (firefox_bridge.js, with
+puppeteer-core from npm).
+
+Pages are driven as a person would: real pointer clicks, real key presses (which raise
+beforeinput and input as typing does) and pastes from the real clipboard. Scripts run as the
+body of a function; an argument that is an Element stands for the page's element it names.
+A step that an engine cannot take raises Unsupported with the reason.
+"""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.common.exceptions import NoSuchFrameException  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+ENGINES = ("chromium", "firefox", "webkit")
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class Unsupported(Exception):
+    """A step this engine cannot take (the message says why)."""
+
+
+class Element:
+    """A page element named by a CSS selector, e.g. Element('[data-id="1000"]')."""
+
+    def __init__(self, selector):
+        self.selector = selector
+
+
+def _marshal(args):
+    return json.dumps([{"__pipSelector": a.selector} if isinstance(a, Element) else a
+                       for a in args])
+
+
+def wrap(script, args):
+    """An expression that runs `script` as a function body on `args` (elements looked up)."""
+    return ("(function () { var args = %s.map(function (a) { return a && a.__pipSelector ?"
+            " document.querySelector(a.__pipSelector) : a; });"
+            " return (function () { %s }).apply(null, args); })()" % (_marshal(args), script))
+
+
+# Keys by their DOM names ("Tab", "Escape", "a"); selenium wants its own code points.
+_SELENIUM_KEYS = {"Tab": Keys.TAB, "Escape": Keys.ESCAPE, "Enter": Keys.ENTER, "F1": Keys.F1,
+                  "End": Keys.END, "Home": Keys.HOME, "Backspace": Keys.BACKSPACE,
+                  "ArrowUp": Keys.ARROW_UP, "ArrowDown": Keys.ARROW_DOWN,
+                  "ArrowLeft": Keys.ARROW_LEFT, "ArrowRight": Keys.ARROW_RIGHT, " ": Keys.SPACE,
+                  "Alt": Keys.ALT, "Shift": Keys.SHIFT, "Control": Keys.CONTROL}
+
+
+class Driver:
+    """What a test does with a browser; each engine's driver below realises it."""
+
+    engine = None
+
+    def get(self, url):
+        """Loads `url` and waits for its load event."""
+        raise NotImplementedError
+
+    def js(self, script, *args):
+        """Runs `script` as a function body on `args`; a promise it returns is awaited."""
+        raise NotImplementedError
+
+    def click(self, selector):
+        """A real pointer click at the centre of the element."""
+        raise NotImplementedError
+
+    def keys(self, *keys):
+        """Presses each key in turn: a DOM key name ("Tab", "Escape") or one character."""
+        raise NotImplementedError
+
+    def chord(self, modifier, key):
+        """Presses `key` with `modifier` held, e.g. chord("Alt", "r")."""
+        raise NotImplementedError
+
+    def paste(self, text):
+        """Pastes `text` from the real clipboard (Ctrl+V) into the focused edit, its caret
+        and selection kept: the text is copied with Ctrl+C from a box of the test's own."""
+        self.js("var t = document.createElement('textarea'); t.id = 'pip-test-clip';"
+                " t.value = arguments[0]; t.style.position = 'fixed'; t.style.left = '0';"
+                " t.style.top = '0'; var a = document.activeElement; window.pipTestBefore ="
+                " [a, a && a.selectionStart, a && a.selectionEnd]; document.body.appendChild(t);"
+                " t.focus(); t.select();", text)
+        self.chord("Control", "c")
+        self.js("var b = window.pipTestBefore; document.getElementById('pip-test-clip').remove();"
+                " if (b[0] && b[0].focus) { b[0].focus(); if (b[1] !== undefined && b[1] !== null)"
+                " b[0].setSelectionRange(b[1], b[2]); }")
+        self.chord("Control", "v")
+
+    def insert_text(self, text):
+        """Puts `text` in at the caret as one input, as an input method commits it."""
+        raise Unsupported("no way to commit text as an input method does")
+
+    def tap(self, selector):
+        """A touch tap at the centre of the element."""
+        raise Unsupported("no touch input")
+
+    def viewport(self, width, height, ratio):
+        """Makes the page a phone's screen: `width` x `height` CSS pixels at pixel `ratio`."""
+        raise Unsupported("no way to set the viewport")
+
+    def clear_viewport(self):
+        """Undoes viewport()."""
+
+    def accessibility_tree(self):
+        """The browser's accessibility nodes (Chromium's form)."""
+        raise Unsupported("no view of the accessibility tree")
+
+    def text(self, selector):
+        """The text the element shows, read without the page's scripts (they may be off)."""
+        raise NotImplementedError
+
+    def screenshot(self, selector):
+        """A PNG of the element as the browser draws it."""
+        raise NotImplementedError
+
+    def quit(self):
+        """Ends the browser."""
+        raise NotImplementedError
+
+
+class _Selenium(Driver):
+    def __init__(self, driver):
+        self.driver = driver
+        driver.set_script_timeout(30)
+
+    def get(self, url):
+        self.driver.get(url)
+
+    def js(self, script, *args):
+        # A script that a navigation cut short (a page that reloads itself) runs again on the
+        # page that follows.
+        for attempt in range(50):
+            try:
+                return self.driver.execute_script("return " + wrap(script, args))
+            except NoSuchFrameException:
+                if attempt == 49:
+                    raise
+                time.sleep(0.05)
+
+    def click(self, selector):
+        self.driver.find_element(By.CSS_SELECTOR, selector).click()
+
+    def keys(self, *keys):
+        ActionChains(self.driver).send_keys(*[_SELENIUM_KEYS.get(k, k) for k in keys]).perform()
+
+    def chord(self, modifier, key):
+        m = _SELENIUM_KEYS[modifier]
+        ActionChains(self.driver).key_down(m).send_keys(_SELENIUM_KEYS.get(key, key)).key_up(
+            m).perform()
+
+    def text(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector).text
+
+    def screenshot(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector).screenshot_as_png
+
+    def quit(self):
+        self.driver.quit()
+
+
+class Chromium(_Selenium):
+    engine = "chromium"
+
+    def __init__(self, profile, extra_args=(), scripts=True):
+        opts = webdriver.ChromeOptions()
+        opts.binary_location = "/usr/bin/chromium"
+        for arg in ["--headless=new", "--disable-gpu", "--window-size=800,700",
+                    "--user-data-dir=" + profile, "--no-first-run", "--disable-extensions",
+                    *extra_args]:
+            opts.add_argument(arg)
+        if os.geteuid() == 0:
+            opts.add_argument("--no-sandbox")  # chromium refuses to start its sandbox as root
+        super().__init__(webdriver.Chrome(service=Service("/usr/bin/chromedriver"),
+                                          options=opts))
+        if not scripts:
+            self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+
+    def cdp(self, command, params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def insert_text(self, text):
+        self.cdp("Input.insertText", {"text": text})
+
+    def tap(self, selector):
+        r = self.js("return arguments[0].getBoundingClientRect().toJSON()", Element(selector))
+        point = {"x": r["x"] + r["width"] / 2, "y": r["y"] + r["height"] / 2}
+        for kind, points in (("touchStart", [point]), ("touchEnd", [])):
+            self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def viewport(self, width, height, ratio):
+        self.cdp("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True})
+
+    def clear_viewport(self):
+        self.cdp("Emulation.clearDeviceMetricsOverride", {})
+
+    def accessibility_tree(self):
+        return self.cdp("Accessibility.getFullAXTree", {})["nodes"]
+
+
+class Xvfb:
+    """An X server of the run's own (Xvfb -displayfd), stopped by its pid."""
+
+    def __init__(self):
+        r, w = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp"], pass_fds=[w],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(w)
+        number = b""
+        with os.fdopen(r, "rb") as f:
+            number = f.readline().strip()
+        if not number:
+            self.stop()
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number.decode()
+
+    def stop(self):
+        if self.proc:
+            self.proc.terminate()
+            self.proc.wait(10)
+            self.proc = None
+
+
+class WebKit(_Selenium):
+    engine = "webkit"
+    xvfb = None  # one X server for every MiniBrowser of the run
+
+    def __init__(self, profile):
+        if WebKit.xvfb is None:
+            WebKit.xvfb = Xvfb()
+        os.environ["DISPLAY"] = WebKit.xvfb.display
+        opts = webdriver.WebKitGTKOptions()
+        opts.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+        opts.add_argument("--automation")
+        # MiniBrowser keeps its data under XDG_DATA_HOME and XDG_CACHE_HOME: the profile's own.
+        for var in ("XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            os.environ[var] = os.path.join(profile, var.lower())
+            os.makedirs(os.environ[var], exist_ok=True)
+        os.environ["MESA_SHADER_CACHE_DISABLE"] = "true"  # nothing kept between runs
+        super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
+                                             options=opts))
+        self.driver.set_window_size(800, 700)
+
+    @classmethod
+    def stop_display(cls):
+        if cls.xvfb:
+            cls.xvfb.stop()
+            cls.xvfb = None
+
+
+class Firefox(Driver):
+    """firefox-esr over WebDriver BiDi through firefox_bridge.js (one JSON line a step)."""
+
+    engine = "firefox"
+
+    def __init__(self, profile, prefs=None):
+        env = dict(os.environ)
+        self.proc = subprocess.Popen(["node", os.path.join(HERE, "firefox_bridge.js")],
+                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=env,
+                                     text=True)
+        self.call("launch", profile=profile, prefs=prefs or {})
+
+    def call(self, op, **params):
+        params["op"] = op
+        self.proc.stdin.write(json.dumps(params) + "\n")
+        self.proc.stdin.flush()
+        line = self.proc.stdout.readline()
+        if not line:
+            raise RuntimeError("the Firefox bridge ended")
+        reply = json.loads(line)
+        if "error" in reply:
+            raise RuntimeError("Firefox: " + reply["error"])
+        return reply.get("value")
+
+    def get(self, url):
+        self.call("goto", url=url)
+
+    def js(self, script, *args):
+        return self.call("eval", expr=wrap(script, args))
+
+    def click(self, selector):
+        self.call("click", selector=selector)
+
+    def keys(self, *keys):
+        self.call("keys", steps=[["press", k] for k in keys])
+
+    def chord(self, modifier, key):
+        self.call("keys", steps=[["down", modifier], ["press", key], ["up", modifier]])
+
+    def tap(self, selector):
+        self.call("tap", selector=selector)
+
+    def viewport(self, width, height, ratio):
+        self.call("viewport", width=width, height=height, ratio=ratio)
+
+    def clear_viewport(self):
+        self.call("viewport", width=800, height=614, ratio=1)
+
+    def text(self, selector):
+        return self.call("text", selector=selector)
+
+    def screenshot(self, selector):
+        return base64.b64decode(self.call("screenshot", selector=selector))
+
+    def quit(self):
+        if self.proc:
+            try:
+                self.call("close")
+            finally:
+                self.proc.stdin.close()
+                self.proc.wait(20)
+                self.proc.stdout.close()
+                self.proc = None
+
+
+def start(engine, profile, **options):
+    """A browser of `engine` on the fresh profile folder `profile`. Options: chromium_args
+    (Chromium's command line), firefox_prefs (Firefox's preferences), scripts=False (the
+    page's scripts off, as a person can turn them off)."""
+    scripts = options.get("scripts", True)
+    if engine == "chromium":
+        return Chromium(profile, options.get("chromium_args", ()), scripts)
+    if engine == "firefox":
+        prefs = dict(options.get("firefox_prefs") or {})
+        if not scripts:
+            prefs["javascript.enabled"] = False
+        return Firefox(profile, prefs)
+    if engine == "webkit":
+        if not scripts:
+            raise Unsupported("no way to turn the page's scripts off")
+        return WebKit(profile)
+    raise ValueError("unknown engine " + engine)
+
+
+class Profile:
+    """A fresh, private profile folder, removed afterwards: with Profile() as path: ..."""
+
+    def __enter__(self):
+        self.path = tempfile.mkdtemp(prefix="pip-browser-")
+        return self.path
+
+    def __exit__(self, *exc):
+        shutil.rmtree(self.path, ignore_errors=True)
