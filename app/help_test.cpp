@@ -24,12 +24,45 @@ namespace {
 
 using tk::qt::QtSite;
 
+std::vector<QString> TextWindowsOf(QtSite& site);
+
 std::vector<QUrl> g_opened;
 bool g_opener_starts = false;
 
-bool RecordingOpener(const QUrl& url) {
+bool RecordingOpener(const QUrl& url, const std::function<void()>&) {
   g_opened.push_back(url);
   return g_opener_starts;
+}
+
+// What a person got from F1 on the panel run under `platform`.
+struct Seen {
+  std::vector<tk::qt::testing::BoxWatcher::Box> boxes;
+  std::vector<QString> windows;  // the read-only windows of ours, once `settled`
+};
+
+// Presses F1 on the panel under `platform`; looks at the windows once `settled` holds (or
+// after five seconds).
+Seen PressF1(tk::Platform& platform, const std::function<bool(QtSite&)>& settled) {
+  tk::SetCurrentPlatform(&platform);
+  tk::qt::testing::BoxWatcher person;
+  Seen seen;
+  QTimer start;
+  start.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, &start, [&] {
+    auto* panel = dynamic_cast<CRollDlg*>(theApp.m_pMainWnd);
+    ASSERT_TRUE(panel && panel->site());
+    auto* site = static_cast<QtSite*>(panel->site());
+    tk::qt::testing::Activate(*site);
+    QTest::keyClick(site->window(), Qt::Key_F1);
+    for (int waited = 0; waited < 5000 && !settled(*site); waited += 10) QTest::qWait(10);
+    seen.windows = TextWindowsOf(*site);
+    site->window()->close();
+  });
+  start.start(0);
+  EXPECT_EQ(theApp.InitInstance(), tk::FALSE);
+  tk::SetCurrentPlatform(nullptr);
+  seen.boxes = person.boxes;
+  return seen;
 }
 
 // The Qt platform with the program installed in `folder` (a bin folder of a test tree).
@@ -115,6 +148,83 @@ TEST(PipdeskHelp, F1ShowsTheInstalledGuideOrSaysWhereItWasLookedFor) {
     }
   }
   tk::qt::SetUrlOpener(previous);
+}
+
+// The desktop's opener, xdg-open, as the program finds it on the PATH: one that ends in failure
+// counts as no viewer, and so does none at all; pipdesk's own window shows the guide.
+TEST(PipdeskHelp, AnOpenerThatFailsCountsAsNone) {
+  tk::RegisterIcon(&res::kMainframeIcon);
+  QTemporaryDir tree;
+  ASSERT_TRUE(tree.isValid());
+  QDir(tree.path()).mkpath(QStringLiteral("games"));
+  QDir(tree.path()).mkpath(QStringLiteral("share/doc/pipdice"));
+  QDir(tree.path()).mkpath(QStringLiteral("path"));
+  const QString text = QStringLiteral("PIPDICE GUIDE");
+  QFile guide(tree.filePath(QStringLiteral("share/doc/pipdice/dice.txt")));
+  ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+  guide.write(text.toUtf8());
+  guide.close();
+  InstalledPlatform platform;
+  platform.folder = tree.filePath(QStringLiteral("games")).toStdString();
+
+  const QByteArray path = qgetenv("PATH");
+  const QString opener = tree.filePath(QStringLiteral("path/xdg-open"));
+  struct Case {
+    const char* what;
+    const char* script;  // the xdg-open on the PATH, or nullptr for none
+    size_t windows;
+  };
+  const Case cases[] = {
+      {"xdg-open fails", "#!/bin/sh\n: >\"$0.ran\"; exit 3\n", 1},
+      {"xdg-open is killed", "#!/bin/sh\n: >\"$0.ran\"; kill -9 $$\n", 1},
+      {"no xdg-open", nullptr, 1},
+      {"xdg-open starts a viewer", "#!/bin/sh\n: >\"$0.ran\"; exit 0\n", 0},
+  };
+  const tk::qt::UrlOpener previous = tk::qt::SetUrlOpener(nullptr);  // the desktop's own
+  qputenv("PATH", QFile::encodeName(tree.filePath(QStringLiteral("path"))));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(opener);
+    if (c.script) {
+      QFile file(opener);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(c.script);
+      file.close();
+      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QFile::remove(opener + QStringLiteral(".ran"));
+    // Settled once our window shows, or a while after the opener has run and ended.
+    int after_run = 0;
+    const Seen seen = PressF1(platform, [&](QtSite& site) {
+      if (!TextWindowsOf(site).empty()) return true;
+      if (QFile::exists(opener + QStringLiteral(".ran"))) after_run += 10;
+      return after_run > 200;
+    });
+    EXPECT_TRUE(seen.boxes.empty());
+    ASSERT_EQ(seen.windows.size(), c.windows);
+    if (c.windows > 0) {
+      EXPECT_EQ(seen.windows[0], text);
+    }
+  }
+  qputenv("PATH", path);
+  tk::qt::SetUrlOpener(previous);
+}
+
+// Run from the build tree (as build/pipdesk is, and this test binary beside it), before any
+// install: F1 shows the guide the build made.
+TEST(PipdeskHelp, TheBuildTreeShowsTheGuideItsBuildMade) {
+  tk::RegisterIcon(&res::kMainframeIcon);
+  g_opened.clear();
+  g_opener_starts = true;
+  const tk::qt::UrlOpener previous = tk::qt::SetUrlOpener(RecordingOpener);
+  tk::qt::QtPlatform platform;
+  const Seen seen = PressF1(platform, [](QtSite&) { return true; });
+  tk::qt::SetUrlOpener(previous);
+  EXPECT_TRUE(seen.boxes.empty());
+  ASSERT_EQ(g_opened.size(), 1u);
+  const QString build_guide = QString::fromStdString(platform.ProgramFolder()) +
+                              QStringLiteral("/packaging/generated/dice.txt");
+  EXPECT_EQ(g_opened[0], QUrl::fromLocalFile(build_guide));
 }
 
 }  // namespace

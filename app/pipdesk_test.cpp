@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +20,7 @@
 #include "panel/resource.h"
 #include "panel/roll_dlg.h"
 #include "toolkit/icon.h"
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/qt_site.h"
 #include "toolkit/qt/qt_test_util.h"
 #include "toolkit/qt/statics_layer.h"
@@ -313,7 +315,12 @@ TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
          kDefaultLine},
     };
     for (const auto& e : edits) {
+      // The tool's call returns before the dialog hears the change: the limit message comes
+      // after the answer, never while the tool waits for it.
+      const size_t boxes_before = person.boxes.size();
       e.edit();
+      EXPECT_EQ(person.boxes.size(), boxes_before) << e.what;
+      QCoreApplication::processEvents();
       EXPECT_EQ(As<QLineEdit>(site, IDC_SIZE_MULT)->text(), e.kept) << e.what;
       EXPECT_EQ(person.boxes.size(), e.boxes) << e.what;
       EXPECT_EQ(Line(site), e.line) << e.what;
@@ -342,6 +349,203 @@ TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
     EXPECT_EQ(Line(site), kDefaultLine);
     dlg_.EndDialog(IDCANCEL);
   });
+}
+
+// The name of the object that labels `item` (its radio group), or "" when none does.
+QString LabelOf(QAccessibleInterface* item) {
+  const auto labels = item->relations(QAccessible::Label);
+  return labels.isEmpty() ? QString() : labels.front().first->text(QAccessible::Name);
+}
+
+// What a screen reader hears for each control, before and beside its caption: the column of
+// a value or sign button (from the group that labels it), its place in that group, and the
+// column or field each check box shows. The captions on screen stay as they are.
+TEST_F(Pipdesk, EachButtonIsHeardWithItsColumnAndEachSwitchWithWhatItShows) {
+  Run([&](QtSite& site) {
+    const struct {
+      int id;
+      QAccessible::Role role;
+      QString name, column, place;
+    } heard[] = {
+        {IDC_SIZE_FIRST, QAccessible::RadioButton, "2", "Size of Die", "1 of 12"},
+        {IDC_SIZE_LAST, QAccessible::RadioButton, "100", "Size of Die", "12 of 12"},
+        {IDC_COUNT_FIRST + 5, QAccessible::RadioButton, "6", "Number of Dice", "6 of 12"},
+        {IDC_DIE_ADD_FIRST, QAccessible::RadioButton, "0", "Add to each Die", "1 of 11"},
+        {IDC_ROLL_ADD_LAST, QAccessible::RadioButton, "10", "Add to each roll", "11 of 11"},
+        {IDC_DIE_PLUS, QAccessible::RadioButton, "+", "Sign of Add to each Die", "1 of 2"},
+        {IDC_ROLL_MINUS, QAccessible::RadioButton, "-", "Sign of Add to each roll", "2 of 2"},
+        {IDC_SIZE_COL_ON, QAccessible::CheckBox, "Enable Size of Die", "", ""},
+        {IDC_COUNT_COL_ON, QAccessible::CheckBox, "Enable Number of Dice", "", ""},
+        {IDC_DIE_ADD_COL_ON, QAccessible::CheckBox, "Enable Add to each Die", "", ""},
+        {IDC_ROLL_ADD_COL_ON, QAccessible::CheckBox, "Enable Add to each roll", "", ""},
+        {IDC_SIZE_MULT_ON, QAccessible::CheckBox, "Enable Multiply die size", "", ""},
+        {IDC_COUNT_MULT_ON, QAccessible::CheckBox, "Enable Multiply number of dice", "", ""},
+        {IDC_ROLL, QAccessible::Button, "Roll 'em", "", ""},
+        {IDC_CLEAR, QAccessible::Button, "Clear", "", ""},
+        {IDCANCEL, QAccessible::Button, "Exit", "", ""},
+        {IDC_SIZE_MULT, QAccessible::EditableText, "Multiply die size", "", ""},
+    };
+    for (const auto& h : heard) {
+      SCOPED_TRACE(h.name.toStdString());
+      QAccessibleInterface* item = Access(site, h.id);
+      EXPECT_EQ(item->role(), h.role);
+      EXPECT_EQ(item->text(QAccessible::Name), h.name);
+      EXPECT_EQ(LabelOf(item), h.column);
+      if (h.role == QAccessible::RadioButton)
+        EXPECT_EQ(item->text(QAccessible::Description), h.place);
+    }
+    // The group is a grouping of that name that labels each of its buttons.
+    QAccessibleInterface* group =
+        Access(site, IDC_COUNT_FIRST)->relations(QAccessible::Label)[0].first;
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    const auto members = group->relations(QAccessible::Labelled);
+    ASSERT_EQ(members.size(), 12);
+    EXPECT_EQ(members[0].first, Access(site, IDC_COUNT_FIRST));
+    EXPECT_EQ(members[11].first, Access(site, IDC_COUNT_LAST));
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// After a roll the window tells assistive tools the total and the average, not the listing,
+// and the focus stays where it was.
+TEST_F(Pipdesk, ARollIsToldByItsTotalAndAverageWithoutMovingTheFocus) {
+  Run([&](QtSite& site) {
+    Activate(site);
+    Click(site, IDC_SIZE_FIRST + 8);   // 20-sided
+    Click(site, IDC_COUNT_FIRST + 2);  // three dice
+    site.Widget(IDC_ROLL)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tk::qt::LastAnnouncementOf(site.window()), QString());
+    dice::srand(20240601u);
+    int sum = 0;
+    for (int i = 0; i < 3; ++i) sum += dice::RollDie(20);
+    dice::srand(20240601u);
+    QTest::keyClick(site.window(), Qt::Key_R, Qt::AltModifier);
+    QTRY_VERIFY(!As<QPlainTextEdit>(site, IDC_RESULTS)->toPlainText().isEmpty());
+    const std::string average = Fixed10(sum / 3.0, 4);
+    EXPECT_EQ(tk::qt::LastAnnouncementOf(site.window()).toStdString(),
+              "Total = " + std::to_string(sum) +
+                  ", Average = " + average.substr(average.find_first_not_of(' ')));
+    EXPECT_EQ(QApplication::focusWidget(), site.Widget(IDC_ROLL));
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// A screen reader builds the line it speaks from the text's attribute runs: every character of
+// every text it reads lies in a run that holds it, so "250" is read "250", never "25".
+TEST_F(Pipdesk, EveryTextReadsWholeThroughItsAttributeRuns) {
+  Run([&](QtSite& site) {
+    Click(site, IDC_SIZE_MULT_ON);
+    Access(site, IDC_SIZE_MULT)->setText(QAccessible::Value, QStringLiteral("250"));
+    QCoreApplication::processEvents();
+    Click(site, IDC_ROLL);
+    for (int id : {IDC_SIZE_MULT, IDC_PARAMS, IDC_RESULTS}) {
+      QAccessibleTextInterface* text = Access(site, id)->textInterface();
+      ASSERT_NE(text, nullptr) << id;
+      const int count = text->characterCount();
+      EXPECT_GT(count, 0) << id;
+      QString rebuilt;
+      for (int offset = 0; offset < count;) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        ASSERT_LE(start, offset) << id;
+        ASSERT_GT(end, offset) << id << " at " << offset;
+        rebuilt += text->text(offset, end);
+        offset = end;
+      }
+      EXPECT_EQ(rebuilt, text->text(0, count)) << id;
+    }
+    EXPECT_EQ(Access(site, IDC_SIZE_MULT)->textInterface()->text(0, 3), QStringLiteral("250"));
+    int start = -1, end = -1;
+    Access(site, IDC_SIZE_MULT)->textInterface()->attributes(1, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 3);
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// A button no one can see or use offers an assistive tool nothing to do, and doing it anyway
+// changes nothing: a hidden addend button is not chosen, a greyed one lists no action.
+TEST_F(Pipdesk, HiddenAndGreyedButtonsTakeNoAssistiveAction) {
+  Run([&](QtSite& site) {
+    for (int shown_first : {0, 1}) {
+      SCOPED_TRACE(shown_first ? "hidden again after being shown" : "hidden from the start");
+      if (shown_first) {
+        Click(site, IDC_DIE_ADD_COL_ON);
+        Click(site, IDC_DIE_ADD_COL_ON);
+      }
+      ASSERT_FALSE(site.Widget(IDC_DIE_ADD_FIRST + 3)->isVisible());
+      for (const QString& action : {QAccessibleActionInterface::pressAction(),
+                                    QAccessibleActionInterface::toggleAction()}) {
+        Access(site, IDC_DIE_ADD_FIRST + 3)->actionInterface()->doAction(action);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(As<QPushButton>(site, IDC_DIE_ADD_FIRST + 3)->isChecked());
+        EXPECT_TRUE(As<QPushButton>(site, IDC_DIE_ADD_FIRST)->isChecked());
+        EXPECT_EQ(Line(site), kDefaultLine);
+      }
+    }
+    dlg_.GetDlgItem(IDC_SIZE_FIRST + 1)->EnableWindow(tk::FALSE);
+    dlg_.GetDlgItem(IDC_SIZE_COL_ON)->EnableWindow(tk::FALSE);
+    for (int id : {IDC_SIZE_FIRST + 1, IDC_SIZE_COL_ON}) {
+      QAccessibleActionInterface* actions = Access(site, id)->actionInterface();
+      const QStringList names = actions ? actions->actionNames() : QStringList();
+      EXPECT_FALSE(names.contains(QAccessibleActionInterface::pressAction())) << id;
+      EXPECT_FALSE(names.contains(QAccessibleActionInterface::toggleAction())) << id;
+      if (actions) actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_FALSE(As<QPushButton>(site, IDC_SIZE_FIRST + 1)->isChecked());
+    EXPECT_TRUE(As<QCheckBox>(site, IDC_SIZE_COL_ON)->isChecked());
+    EXPECT_EQ(Line(site), kDefaultLine);
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// Clear puts "1" back into a multiplier; a change refused after it leaves that "1", not the
+// text from before the Clear.
+TEST_F(Pipdesk, ARefusedChangeAfterClearKeepsWhatClearPutBack) {
+  Run([&](QtSite& site) {
+    Click(site, IDC_SIZE_MULT_ON);
+    auto* mult = As<QLineEdit>(site, IDC_SIZE_MULT);
+    Activate(site);
+    mult->setFocus(Qt::MouseFocusReason);
+    mult->selectAll();
+    QTest::keyClicks(mult, "5");
+    ASSERT_EQ(mult->text(), QStringLiteral("5"));
+    Click(site, IDC_CLEAR);
+    Click(site, IDC_SIZE_MULT_ON);
+    ASSERT_EQ(mult->text(), QStringLiteral("1"));
+    QAccessibleEditableTextInterface* editable =
+        Access(site, IDC_SIZE_MULT)->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    editable->insertText(1, QStringLiteral("x"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mult->text(), QStringLiteral("1"));
+    Access(site, IDC_SIZE_MULT)->setText(QAccessible::Value, QStringLiteral("-5"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mult->text(), QStringLiteral("1"));
+    EXPECT_EQ(Line(site), kDefaultLine);
+    dlg_.EndDialog(IDCANCEL);
+  });
+}
+
+// A size chosen above "6", then Clear (which chooses "6" again), then a size clicked twice:
+// that size is chosen, and it alone.
+TEST_F(Pipdesk, ASizeClickedTwiceAfterClearStaysChosen) {
+  for (int before : {IDC_SIZE_FIRST, IDC_SIZE_FIRST + 2}) {
+    Run([&](QtSite& site) {
+      SCOPED_TRACE(before);
+      Click(site, before);
+      Click(site, IDC_CLEAR);
+      EXPECT_TRUE(As<QPushButton>(site, IDC_SIZE_FIRST + 3)->isChecked());
+      for (int clicked : {IDC_SIZE_FIRST + 1, IDC_SIZE_FIRST + 8}) {
+        Click(site, clicked);
+        Click(site, clicked);
+        for (int id = IDC_SIZE_FIRST; id <= IDC_SIZE_LAST; ++id)
+          EXPECT_EQ(As<QPushButton>(site, id)->isChecked(), id == clicked) << clicked << " " << id;
+      }
+      EXPECT_EQ(Line(site), QStringLiteral("roll 1  20-sided dice \n     +0/die      +0/roll "));
+      dlg_.EndDialog(IDCANCEL);
+    });
+  }
 }
 
 TEST_F(Pipdesk, KeyboardAloneRollsClearsAndLeaves) {

@@ -5,7 +5,8 @@
 # bar offers assistive tools two buttons, "Minimise" and "Close" (no maximise), and pressing
 # Close ends pipdesk with status 0. The limit message, brought by an assistive tool's "300" in a
 # multiplier, has the same caption bar with Close alone, which closes it; the multiplier then
-# holds "250". Usage: pipdesk_wayland_test.sh PIPDESK
+# holds "250". The tool that set the "300" has its answer while the message is still up.
+# Usage: pipdesk_wayland_test.sh PIPDESK
 # weston runs with a runtime folder and a socket name of its own; only weston, the session
 # bus this test starts and pipdesk are stopped, by their ids.
 set -euo pipefail
@@ -137,7 +138,7 @@ def press(button):
 # our caption bar, Close alone in it, which closes the box as OK does.
 app = top.get_parent()
 boxes = [n for n in everything(top) if n.get_role_name() == "check box"]
-enable = [b for b in boxes if b.get_name() == "Multiply die size"]
+enable = [b for b in boxes if b.get_name() == "Enable Multiply die size"]
 if not enable:
     fail(f"no Enable box for the die size multiplier among {[b.get_name() for b in boxes]}")
 press(enable[0])
@@ -151,8 +152,8 @@ for _ in range(50):
     time.sleep(0.1)
 if edit is None:
     fail("the die size multiplier did not show")
-# The text is set by a helper of its own: the call returns only once the message it brings
-# has been closed, and meanwhile this connection must stay free to find and close it.
+# The text is set by a helper of its own, as another assistive tool would: its call is answered
+# before the message it brings opens, so the helper has ended while the message is still up.
 setter = subprocess.Popen([sys.executable, "-c", SET_TEXT])
 helpers.append(setter)
 message = None
@@ -173,6 +174,12 @@ named = [n.get_name() for n in everything(message) if re.search("maxim|restore|m
                                                                     n.get_name(), re.I)]
 if named:
     fail(f"the limit message offers {named}")
+try:
+    if setter.wait(timeout=10) != 0:
+        fail("the helper could not set the multiplier's text")
+except subprocess.TimeoutExpired:
+    setter.kill()
+    fail("setting the multiplier's text got no answer while the limit message was up")
 press(children(message_bars[0])[0])
 for _ in range(100):
     if not any(w.get_name() == "Oh Oh" for w in children(app)):
@@ -180,12 +187,6 @@ for _ in range(100):
     time.sleep(0.1)
 else:
     fail("Close left the limit message open")
-try:
-    if setter.wait(timeout=10) != 0:
-        fail("the helper could not set the multiplier's text")
-except subprocess.TimeoutExpired:
-    setter.kill()
-    fail("setting the multiplier's text did not return once the message was closed")
 text = Atspi.Text.get_text(edit, 0, -1)
 if text != "250":
     fail(f"the multiplier holds {text!r} after the limit message, not '250'")

@@ -24,7 +24,15 @@ constexpr const char* kGuidePath = "dice.txt";
 #else
 constexpr const char* kFolderSeparator = "/";
 constexpr const char* kGuidePath = "../share/doc/pipdice/dice.txt";
+// Where a build tree keeps the guide it makes, from the folder that holds its programs
+// (packaging/CMakeLists.txt writes it there): build/pipdesk reads build/packaging/generated/
+// dice.txt before it is installed.
+constexpr const char* kBuildGuidePath = "packaging/generated/dice.txt";
 #endif
+
+std::string InFolder(const std::string& folder, const char* path) {
+  return folder.empty() ? std::string(path) : folder + kFolderSeparator + path;
+}
 
 }  // namespace
 
@@ -32,9 +40,11 @@ void CRollApp::OnHelp() {
   tk::Platform* platform = tk::CurrentPlatform();
   if (platform == nullptr) return;
   const std::string folder = platform->ProgramFolder();
-  const std::string path =
-      folder.empty() ? std::string(kGuidePath) : folder + kFolderSeparator + kGuidePath;
+  const std::string path = InFolder(folder, kGuidePath);
   if (platform->ShowTextFile(path)) return;
+#ifndef _WIN32
+  if (platform->ShowTextFile(InFolder(folder, kBuildGuidePath))) return;
+#endif
   auto* dlg = static_cast<tk::CDialog*>(m_pMainWnd);
   if (dlg != nullptr && dlg->site() != nullptr)
     dlg->MessageBox("The guide cannot be found: " + path, "Oh Oh");

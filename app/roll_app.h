@@ -10,8 +10,9 @@ class CRollApp : public tk::CWinApp {
   // ends when the panel is closed by Exit, Esc or the window's close button.
   tk::BOOL InitInstance() override;
   // F1: opens the guide installed with the program (/usr/games/pipdesk reads
-  // /usr/share/doc/pipdice/dice.txt, pipdesk.exe the dice.txt beside it), or says in a
-  // message box that it cannot be found.
+  // /usr/share/doc/pipdice/dice.txt, pipdesk.exe the dice.txt beside it; build/pipdesk, not
+  // yet installed, the guide its build made), or says in a message box that it cannot be
+  // found, naming where the installed guide belongs.
   void OnHelp() override;
 };
 

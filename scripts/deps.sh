@@ -13,7 +13,7 @@ for group in "$@"; do
     test) packages+=(libgtest-dev libgmock-dev dpkg-dev file desktop-file-utils appstream
                    appstream-compose lintian groff-base xvfb xauth xdotool x11-utils locales
                    clang-format openbox weston qt6-wayland dbus-daemon at-spi2-core python3
-                   python3-gi gir1.2-atspi-2.0) ;;
+                   python3-gi gir1.2-atspi-2.0 orca) ;;
     bench) packages+=(libbenchmark-dev valgrind hyperfine rolldice time python3) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
                       wine wine64 fonts-wine nsis zip libgtest-dev xvfb python3) ;;

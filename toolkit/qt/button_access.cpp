@@ -5,6 +5,8 @@
 #include <QAccessibleWidget>
 #include <QButtonGroup>
 
+#include "toolkit/qt/group_access.h"
+
 namespace tk::qt {
 namespace {
 
@@ -39,6 +41,16 @@ class ChoiceInterface : public QAccessibleWidget {
     if (button()->isEnabled() && button()->isVisible()) button()->click();
   }
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  // A radio button is labelled by its group, which a screen reader reads before the button
+  // ("Size of Die", then "2").
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto related = QAccessibleWidget::relations(match);
+    if (role() != QAccessible::RadioButton || !(match & QAccessible::Label)) return related;
+    if (QAccessibleInterface* group = GroupInterfaceOf(button()))
+      related.append({group, QAccessible::Label});
+    return related;
+  }
 
  private:
   QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }

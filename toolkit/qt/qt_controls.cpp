@@ -12,9 +12,11 @@
 
 #include <limits>
 
+#include "toolkit/column_names.h"
 #include "toolkit/edit_rules.h"
 #include "toolkit/qt/button_access.h"
 #include "toolkit/qt/classic_widgets.h"
+#include "toolkit/qt/edit_access.h"
 #include "toolkit/qt/narrow_check_style.h"
 #include "toolkit/qt/qt_text.h"
 
@@ -84,6 +86,15 @@ class LineEditControl : public WidgetControl {
       return;
     }
     kept_ = text;
+    if (ChangedByAssistiveTool(edit_)) {
+      // Heard once the tool's call has been answered: a message box the change brings must
+      // not keep the tool waiting for its reply.
+      ControlHost* host = &this->host();
+      const int id = Row().id;
+      QMetaObject::invokeMethod(
+          edit_, [host, id] { host->Report(Event::Changed, id); }, Qt::QueuedConnection);
+      return;
+    }
     host().Report(Event::Changed, Row().id);
   }
 
@@ -284,6 +295,7 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
                                             ControlHost& host) {
   const ControlTemplate& row = tmpl.controls[index];
   OfferChoiceAccess();
+  OfferEditAccess();
   std::unique_ptr<WidgetControl> control;
   switch (row.kind) {
     case ControlKind::GroupBox:
@@ -305,7 +317,10 @@ std::unique_ptr<WidgetControl> BuildControl(const DialogTemplate& tmpl, size_t i
   QWidget* widget = control->widget();
   widget->setGeometry(ToQRect(row.rect, base));
   widget->setObjectName(ToQString(row.name));
-  if (!NamedByItsCaption(row)) widget->setAccessibleName(ToQString(AccessibleNameOf(tmpl, index)));
+  // A check box that shows a column reads what it shows: "Enable Add to each roll".
+  std::string name = SwitchNameOf(tmpl, index);
+  if (name.empty() && !NamedByItsCaption(row)) name = AccessibleNameOf(tmpl, index);
+  if (!name.empty()) widget->setAccessibleName(ToQString(name));
   if (widget->focusPolicy() != Qt::NoFocus)
     widget->setFocusPolicy((row.style & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
   return control;

@@ -45,13 +45,16 @@ class QtUser : public tk::testing::UserActions {
     return path == Path::kAssistiveText || path == Path::kAssistiveEdit ||
            path == Path::kAssistiveAction;
   }
+  // A tool's call is answered first; the change reaches the dialog as the event loop goes on.
   void AssistiveSetText(DialogSite& site, int id, std::string_view text) override {
     Access(site, id)->setText(QAccessible::Value, ToQ(text));
+    QCoreApplication::processEvents();
   }
   void AssistiveEdit(DialogSite& site, int id, int from, int to, std::string_view text) override {
     QAccessibleEditableTextInterface* edit = Access(site, id)->editableTextInterface();
     ASSERT_NE(edit, nullptr) << id;
     edit->replaceText(from, to, ToQ(text));
+    QCoreApplication::processEvents();
   }
   void AssistiveAction(DialogSite& site, int id) override {
     QAccessibleActionInterface* actions = Access(site, id)->actionInterface();

@@ -12,7 +12,10 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "toolkit/column_names.h"
+#include "toolkit/qt/announcer.h"
 #include "toolkit/qt/caption_bar.h"
+#include "toolkit/qt/group_access.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
 #include "toolkit/qt/statics_layer.h"
@@ -297,6 +300,9 @@ void QtSite::BuildOne(size_t index) {
     if (!buttons) {
       buttons = new QButtonGroup(window_.get());
       buttons->setExclusive(true);
+      NameGroup(buttons,
+                ToQString(RadioGroupNameOf(
+                    Template(), radio_groups()[static_cast<size_t>(group)].buttons.front())));
     }
     JoinGroup(*control, buttons);
     control->widget()->installEventFilter(window_.get());  // the arrow keys of the model
@@ -383,6 +389,10 @@ int QtSite::ShowMessage(const CString& text, const CString& caption, unsigned) {
   GiveCaptionBar(&box);
   box.exec();
   return IDOK;
+}
+
+void QtSite::Announce(const CString& text) {
+  AnnounceIn(window_.get(), ToQString(text));
 }
 
 int QtSite::RunLoop() {

@@ -20,6 +20,10 @@
 // - A multi-line edit gives a non-breaking space back as a blank, as QTextDocument does; a
 //   stand-in keeps the text as the widget would give it back.
 // - Push buttons keep Qt's own accessible Press, which clicks a moment later.
+// - An assistive tool's change to a line edit reaches the dialog once its call is answered
+//   (edit_access.h); Qt's bus answers every editable-text call with success, a refused one too.
+// - Announcements are a notification object of the window (announcer.h); column names are a
+//   grouping per radio group that labels its buttons (group_access.h).
 #pragma once
 
 #include <QDialog>
@@ -111,6 +115,8 @@ class QtSite : public SiteBase, public ControlHost {
   void EraseIconBackground() override;
   void DrawIcon(int x, int y, HICON icon) override;
   void DefaultPaint() override {}
+  // Through the window's notification (announcer.h).
+  void Announce(const CString& text) override;
 
  protected:
   // The window's own modal loop; EndModal ends it with its code.

@@ -1,13 +1,15 @@
 #include "toolkit/qt/text_window.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -22,8 +24,26 @@ constexpr int kShownLines = 30;
 
 }  // namespace
 
-bool OpenWithDesktop(const QUrl& url) {
-  return QDesktopServices::openUrl(url);
+bool OpenWithDesktop(const QUrl& url, const std::function<void()>& failed) {
+  const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+  if (opener.isEmpty()) return false;
+  // Owned by the application: a viewer it starts outlives the window that asked for it.
+  auto* process = new QProcess(QCoreApplication::instance());
+  process->setProgram(opener);
+  process->setArguments({url.toString(QUrl::FullyEncoded)});
+  process->setStandardInputFile(QProcess::nullDevice());
+  process->setStandardOutputFile(QProcess::nullDevice());
+  QObject::connect(process, &QProcess::finished, process,
+                   [process, failed](int code, QProcess::ExitStatus status) {
+                     if (status != QProcess::NormalExit || code != 0) failed();
+                     process->deleteLater();
+                   });
+  process->start();
+  if (!process->waitForStarted()) {
+    delete process;
+    return false;
+  }
+  return true;
 }
 
 UrlOpener SetUrlOpener(UrlOpener opener) {
@@ -68,9 +88,17 @@ bool ShowTextFileToRead(const std::string& path) {
   const QString file = QDir::cleanPath(QString::fromStdString(path));
   QFile text(file);
   if (!QFileInfo(file).isFile() || !text.open(QIODevice::ReadOnly)) return false;
-  if (g_opener(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()))) return true;
+  const QString title = QFileInfo(file).fileName();
   const QString contents = QString::fromUtf8(text.readAll());
-  ShowTextWindow(QFileInfo(file).fileName(), contents, QApplication::activeModalWidget());
+  const QPointer<QWidget> owner = QApplication::activeModalWidget();
+  const bool had_owner = !owner.isNull();
+  // Our own window stands in for a viewer that cannot start, now or once the opener says so
+  // (while the window that asked is still there).
+  const auto show_ours = [title, contents, owner, had_owner] {
+    if (had_owner && owner.isNull()) return;
+    ShowTextWindow(title, contents, owner);
+  };
+  if (!g_opener(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()), show_ours)) show_ours();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <string>
 
 class QUrl;
@@ -11,11 +12,14 @@ class QWidget;
 
 namespace tk::qt {
 
-// Opens `url` in the desktop's viewer for it; false when no viewer could be started.
-using UrlOpener = bool (*)(const QUrl& url);
+// Opens `url` in the desktop's viewer for it; false when no viewer could be started. An opener
+// that learns only later that it failed calls `failed` then, once, from the event loop.
+using UrlOpener = bool (*)(const QUrl& url, const std::function<void()>& failed);
 
-// The desktop's own opener (QDesktopServices::openUrl).
-bool OpenWithDesktop(const QUrl& url);
+// The desktop's own opener, xdg-open: false when it cannot be started; an xdg-open that ends
+// in failure (no viewer for text files, a viewer that could not start: a status other than
+// 0) calls `failed`. One that is still running has started a viewer.
+bool OpenWithDesktop(const QUrl& url, const std::function<void()>& failed);
 
 // Makes `opener` the one ShowTextFileToRead uses and returns the one before: tests put a
 // recorder in place of the desktop's opener.
@@ -32,8 +36,9 @@ std::string RunningProgramFolder();
 QWidget* ShowTextWindow(const QString& title, const QString& text, QWidget* owner);
 
 // Shows the file at `path` to read: through the URL opener, or in a ShowTextWindow owned by
-// the running modal window when the opener cannot start a viewer. Returns false, showing
-// nothing, when `path` is not a readable file.
+// the running modal window when the opener cannot start a viewer or reports later that it
+// failed (a viewer that fails counts as none). Returns false, showing nothing, when `path` is
+// not a readable file.
 bool ShowTextFileToRead(const std::string& path);
 
 }  // namespace tk::qt

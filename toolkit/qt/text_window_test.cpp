@@ -21,7 +21,7 @@ using tk::qt::ShowTextFileToRead;
 std::vector<QUrl> g_opened;
 bool g_opener_starts = true;
 
-bool RecordingOpener(const QUrl& url) {
+bool RecordingOpener(const QUrl& url, const std::function<void()>&) {
   g_opened.push_back(url);
   return g_opener_starts;
 }

@@ -101,9 +101,11 @@ var PipPageLibrary = {
       for (var i = 0; i < g.length; ++i) if (g[i].style & P.S_TABSTOP) return true;
       return false;
     },
-    // Gives the browser's own Tab the same stops: tabindex 0 on each stop, -1 elsewhere.
+    // Gives the browser's own Tab the same stops: tabindex 0 on each stop, -1 elsewhere. A
+    // window still being built (hidden) gets them once, as it is shown.
     updateStops: function () {
       var P = PipPage;
+      if (P.win && P.win.hidden) return;
       for (var i = 0; i < P.items.length; ++i) {
         var it = P.items[i];
         if (it && it.el && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC)

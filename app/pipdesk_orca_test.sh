@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# pipdesk as a blind user hears it: Debian's screen reader, orca, with its speech off, reads the
+# panel walked by keys, and what it would have said is read from its debug log. The columns are
+# heard by name, the Enable boxes told apart, a multiplier that holds "250" is read as 250, the
+# limit message is read whole, and a roll's total is told while the focus stays put.
+# Usage: pipdesk_orca_test.sh PIPDESK
+# Everything runs in a session of its own: an Xvfb (xvfb_session.sh), openbox, a session bus of
+# its own (which starts the accessibility bus), orca with a preferences folder in the test's
+# folder; the home and data folders point there too. Only what the test started is stopped.
+set -euo pipefail
+pipdesk=$1
+python=/usr/bin/python3  # Debian's, which has the accessibility bindings
+skip() {
+  echo "skipped: $1 is missing (scripts/deps.sh test installs it)"
+  exit 77
+}
+for tool in Xvfb openbox xdotool orca dbus-run-session flock; do
+  command -v "$tool" >/dev/null || skip "$tool"
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core)"
+"$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
+  2>/dev/null || skip "the accessibility bindings (python3-gi, gir1.2-atspi-2.0)"
+
+# orca declines to start while another orca of the same user runs: runs of this test on the
+# machine (a plain and a sanitizer build, other checkouts) take turns.
+exec 9>"${TMPDIR:-/tmp}/pipdice-orca-test.lock"
+flock -w 600 9 || { echo "another run of this test held the screen reader for 10 minutes" >&2; exit 1; }
+
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+wm=
+xvfb_session_stops wm
+xvfb_session_start
+export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_DATA_HOME=$tmp/data
+mkdir -p "$HOME"
+openbox >"$tmp/openbox.log" 2>&1 &
+wm=$!
+
+dbus-run-session -- "$python" "$(dirname "${BASH_SOURCE[0]}")/pipdesk_orca_test.py" "$pipdesk" "$tmp" \
+  >"$tmp/session.log" 2>&1 || {
+  grep -v 'dbus-daemon\[' "$tmp/session.log" >&2 || true
+  exit 1
+}
+grep -v 'dbus-daemon\[' "$tmp/session.log" | grep '^heard' || true

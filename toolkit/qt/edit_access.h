@@ -1,0 +1,21 @@
+// The single-line edits as assistive tools see them: an editable text whose text is one run
+// from its first character to its last (a screen reader builds the line it speaks from the
+// runs, so "250" is read "250", never "25"), and whose editable-text calls change the text as
+// typing would. A change a tool makes is handed to the dialog after the tool's call has been
+// answered (ChangedByAssistiveTool), so a handler that opens a message box never keeps the
+// tool waiting. A read-only edit offers no editable text.
+#pragma once
+
+class QLineEdit;
+
+namespace tk::qt {
+
+// Lets line edits get the interface above; once per process, before any tool asks (building
+// a control calls it).
+void OfferEditAccess();
+
+// True while an assistive tool's call is changing the text of `edit`: "300" set into a
+// multiplier through editable text.
+bool ChangedByAssistiveTool(const QLineEdit* edit);
+
+}  // namespace tk::qt
