@@ -17,6 +17,15 @@ namespace {
 
 using tk::win32::Started;
 
+// Ends a started program that is still running when its test ends early (a failed assertion):
+// no window of it stays on the shared desktop for the tests that follow.
+struct EndsWithTheTest {
+  Started& run;
+  ~EndsWithTheTest() {
+    if (run.process) tk::win32::WaitForExit(run, 0);
+  }
+};
+
 TEST(PipdeskProcess, OpensItsWindowAndEndsWithStatus0OnEscOrClose) {
   struct Case {
     const char* what;
@@ -31,6 +40,7 @@ TEST(PipdeskProcess, OpensItsWindowAndEndsWithStatus0OnEscOrClose) {
   for (const Case& c : cases) {
     Started run = tk::win32::StartAndFindWindow(PIPDESK_EXE, c.arguments,
                                                 std::string(res::kDialogCaption), 20000);
+    EndsWithTheTest ends{run};
     ASSERT_NE(run.process, nullptr) << c.what;
     ASSERT_NE(run.window, nullptr) << c.what;
     HWND window = static_cast<HWND>(run.window);
@@ -95,6 +105,7 @@ HWND FindBox(DWORD id, HWND dialog, unsigned timeout_ms) {
 TEST(PipdeskProcess, ClicksFromOutsideOnHiddenOrGreyedControlsChangeNothing) {
   Started run =
       tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
   // Hidden at start: both addend columns with their signs and both multiplier edits.
@@ -139,6 +150,7 @@ TEST(PipdeskProcess, ClicksFromOutsideOnHiddenOrGreyedControlsChangeNothing) {
 TEST(PipdeskProcess, OpensCentredAndF1SaysAMissingGuideIsMissing) {
   Started run =
       tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
   RECT frame{}, work{};
@@ -179,6 +191,7 @@ TEST(PipdeskProcess, OpensCentredAndF1SaysAMissingGuideIsMissing) {
 TEST(PipdeskProcess, TextsSetFromOutsideIntoAMultiplierEditAreJudged) {
   Started run =
       tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
   DWORD_PTR result = 0;
