@@ -114,28 +114,14 @@ TEST(PipdeskHelp, F1ShowsTheInstalledGuideOrSaysWhereItWasLookedFor) {
     g_opener_starts = c.opener_starts;
     InstalledPlatform platform;
     platform.folder = folder;
-    tk::SetCurrentPlatform(&platform);
-    tk::qt::testing::BoxWatcher person;
-    std::vector<QString> windows;
-    QTimer start;
-    start.setSingleShot(true);
-    QObject::connect(&start, &QTimer::timeout, &start, [&] {
-      auto* panel = dynamic_cast<CRollDlg*>(theApp.m_pMainWnd);
-      ASSERT_TRUE(panel && panel->site());
-      auto* site = static_cast<QtSite*>(panel->site());
-      tk::qt::testing::Activate(*site);
-      QTest::keyClick(site->window(), Qt::Key_F1);
-      windows = TextWindowsOf(*site);
-      site->window()->close();
-    });
-    start.start(0);
-    EXPECT_EQ(theApp.InitInstance(), tk::FALSE);
-    tk::SetCurrentPlatform(nullptr);
+    const Seen seen = PressF1(platform, [](QtSite&) { return true; });
+    const auto& boxes = seen.boxes;
+    const auto& windows = seen.windows;
 
-    ASSERT_EQ(person.boxes.size(), c.boxes);
+    ASSERT_EQ(boxes.size(), c.boxes);
     if (c.boxes > 0) {
-      EXPECT_EQ(person.boxes[0].text.toStdString(), "The guide cannot be found: " + guide);
-      EXPECT_EQ(person.boxes[0].title, QStringLiteral("Oh Oh"));
+      EXPECT_EQ(boxes[0].text.toStdString(), "The guide cannot be found: " + guide);
+      EXPECT_EQ(boxes[0].title, QStringLiteral("Oh Oh"));
     }
     ASSERT_EQ(g_opened.size(), c.opened);
     if (c.opened > 0) {
