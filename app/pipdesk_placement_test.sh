@@ -19,12 +19,7 @@ xvfb_session_start
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/home/.config XDG_CACHE_HOME=$tmp/home/.cache
 export XDG_DATA_HOME=$tmp/home/.local/share
 mkdir -p "$HOME"
-openbox >"$tmp/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
+xvfb_session_openbox wm
 
 # The frame of `window` as "x y width height", from the client area and the frame extents.
 frame_of() {
@@ -51,33 +46,42 @@ for scale in 1 1.5 2 3; do
   esac
   pid=$!
   run=$((run + 1))
+  # The window once openbox has framed it: shown, with the frame's extents set on it.
   window=
-  for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Pipdesk  v1\.2' 2>/dev/null | head -1) &&
-      [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = && break
-    window=
+  deadline=$((SECONDS + 60))
+  while [ -z "$window" ] && kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
+    window=$(xdotool search --onlyvisible --name '^Pipdesk  v1\.2' 2>/dev/null | head -1) &&
+      [ -n "$window" ] && xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = || window=
   done
-  [ -n "$window" ] || { echo "scale $scale: no framed pipdesk window" >&2; cat "$tmp/err" >&2; exit 1; }
-  # The frame settles once the window manager's frame is known; take it when it stops moving.
-  last= frame=
-  for _ in $(seq 30); do
-    sleep 0.2
-    frame=$(frame_of "$window")
-    [ "$frame" = "$last" ] && break
-    last=$frame
+  [ -n "$window" ] || {
+    kill -0 "$pid" 2>/dev/null && echo "scale $scale: no framed pipdesk window in a minute" >&2 ||
+      echo "scale $scale: pipdesk ended before its window was framed" >&2
+    cat "$tmp/err" >&2
+    exit 1
+  }
+  # pipdesk places the window again once it learns the real frame, which on a loaded machine
+  # may come a good while after the frame is drawn: the frame is judged once it is where it
+  # belongs and still there a second later, or, should it never get there, after half a minute.
+  deadline=$((SECONDS + 30)) settled=
+  while :; do
+    read -r fx fy fw fh <<<"$(frame_of "$window")"
+    if [ "$fw" -le 1024 ] && [ "$fh" -le 768 ]; then
+      want_x=$(((1024 - fw) / 2)) want_y=$(((768 - fh) / 2))
+    else
+      want_x=0 want_y=0
+      [ "$fw" -gt 1024 ] || want_x=$(((1024 - fw) / 2))
+      [ "$fh" -gt 768 ] || want_y=$(((768 - fh) / 2))
+    fi
+    # A pixel of rounding between scaled and device pixels either way.
+    off=0
+    [ $((fx - want_x)) -ge -1 ] && [ $((fx - want_x)) -le 1 ] &&
+      [ $((fy - want_y)) -ge -1 ] && [ $((fy - want_y)) -le 1 ] || off=1
+    [ "$off" -eq 0 ] && [ -n "$settled" ] && break
+    [ "$off" -eq 1 ] && [ "$SECONDS" -ge "$deadline" ] && break
+    if [ "$off" -eq 0 ]; then settled=1 && sleep 1; else settled= && sleep 0.1; fi
   done
-  read -r fx fy fw fh <<<"$frame"
-  if [ "$fw" -le 1024 ] && [ "$fh" -le 768 ]; then
-    want_x=$(((1024 - fw) / 2)) want_y=$(((768 - fh) / 2))
-  else
-    want_x=0 want_y=0
-    [ "$fw" -gt 1024 ] || want_x=$(((1024 - fw) / 2))
-    [ "$fh" -gt 768 ] || want_y=$(((768 - fh) / 2))
-  fi
-  # A pixel of rounding between scaled and device pixels either way.
-  if [ $((fx - want_x)) -lt -1 ] || [ $((fx - want_x)) -gt 1 ] ||
-    [ $((fy - want_y)) -lt -1 ] || [ $((fy - want_y)) -gt 1 ]; then
+  if [ "$off" -eq 1 ]; then
     echo "FAILED scale $scale: frame ${fw}x$fh at $fx,$fy, expected at $want_x,$want_y" >&2
     failed=1
   else
