@@ -144,14 +144,25 @@ def keys(*names):
 # --- pipdesk, then orca ---
 env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 started.append(subprocess.Popen([pipdesk], env=env))
-window = None
-for _ in range(200):
-    found = subprocess.run(["xdotool", "search", "--name", "^Pipdesk  v1\\.2 "],
+
+
+def framed_window():
+    """pipdesk's window once openbox has framed it (only then can it be activated), or None."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pipdesk  v1\\.2 "],
                            capture_output=True, text=True).stdout.split()
-    if found:
-        window = found[0]
-        break
+    if not found:
+        return None
+    extents = subprocess.run(["xprop", "-id", found[0], "_NET_FRAME_EXTENTS"],
+                             capture_output=True, text=True).stdout
+    return found[0] if "=" in extents else None
+
+
+# A loaded machine may take many seconds to bring the window up; a minute means it never will.
+window = None
+end = time.time() + 60
+while window is None and started[0].poll() is None and time.time() < end:
     time.sleep(0.05)
+    window = framed_window()
 if window is None:
     fail("no pipdesk window appeared")
 subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)

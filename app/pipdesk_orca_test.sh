@@ -15,7 +15,7 @@ skip() {
   echo "skipped: $1 is missing (scripts/deps.sh test installs it)"
   exit 77
 }
-for tool in Xvfb openbox xdotool orca dbus-run-session flock; do
+for tool in Xvfb openbox xdotool xprop orca dbus-run-session flock; do
   command -v "$tool" >/dev/null || skip "$tool"
 done
 [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core)"
@@ -33,8 +33,7 @@ xvfb_session_stops wm
 xvfb_session_start
 export HOME=$tmp/home XDG_CONFIG_HOME=$tmp/config XDG_CACHE_HOME=$tmp/cache XDG_DATA_HOME=$tmp/data
 mkdir -p "$HOME"
-openbox >"$tmp/openbox.log" 2>&1 &
-wm=$!
+xvfb_session_openbox wm
 
 dbus-run-session -- "$python" "$(dirname "${BASH_SOURCE[0]}")/pipdesk_orca_test.py" "$pipdesk" "$tmp" \
   >"$tmp/session.log" 2>&1 || {

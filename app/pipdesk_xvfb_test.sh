@@ -15,10 +15,14 @@ xvfb_session_stops pid
 xvfb_session_start
 
 "$pipdesk" & pid=$!
+# The window once it is shown (it has its name before it is mapped, and only a mapped window
+# takes the keyboard); a loaded machine may take many seconds, a minute means it never shows.
 window=
-for _ in $(seq 100); do
-  window=$(xdotool search --name '^Pipdesk  v1\.2     ' 2>/dev/null | head -1) && [ -n "$window" ] && break
+deadline=$((SECONDS + 60))
+while [ -z "$window" ] && kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
   sleep 0.1
+  window=$(xdotool search --onlyvisible --name '^Pipdesk  v1\.2     ' 2>/dev/null | head -1) ||
+    window=
 done
 [ -n "$window" ] || { echo "no pipdesk window appeared" >&2; exit 1; }
 
@@ -40,10 +44,8 @@ class=$(xprop -id "$window" WM_CLASS)
 # typed through the X server's test extension, as a real keyboard would.
 xdotool windowfocus --sync "$window"
 xdotool key Escape
-for _ in $(seq 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
+deadline=$((SECONDS + 30))
+while kill -0 "$pid" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then echo "Esc did not end pipdesk" >&2; exit 1; fi
 wait "$pid" && status=0 || status=$?
 pid=
