@@ -43,8 +43,10 @@ socket=pipdesk-test-$$
 weston --backend="$(basename "$backend")" --socket="$socket" --no-config --idle-time=0 \
   >"$tmp/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do
-  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+# A loaded machine may take many seconds to bring weston up; a minute means it never will.
+deadline=$((SECONDS + 60))
+until [ -S "$XDG_RUNTIME_DIR/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null ||
+  [ "$SECONDS" -ge "$deadline" ]; do
   sleep 0.1
 done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$tmp/weston.log" >&2; echo "weston did not start" >&2; exit 1; }
@@ -79,16 +81,27 @@ def fail(message):
     program.wait()
     sys.exit(1)
 
+def until(found, seconds=30):
+    """found()'s first true answer, asked every tenth of a second; None after `seconds`. The
+    bounds are for a stuck run: a loaded machine may take many seconds for any step."""
+    end = time.time() + seconds
+    while True:
+        answer = found()
+        if answer or time.time() >= end:
+            return answer
+        time.sleep(0.1)
+
 def children(node):
     return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
 
 def window():
-    for _ in range(100):
+    def shown():
+        if program.poll() is not None:
+            fail(f"pipdesk ended with status {program.returncode} before its window showed")
         for app in children(Atspi.get_desktop(0)):
             if app.get_name() == "pipdesk" and children(app):
                 return children(app)[0]
-        time.sleep(0.1)
-    fail("pipdesk's window never reached the accessibility bus")
+    return until(shown, 60) or fail("pipdesk's window never reached the accessibility bus")
 
 def everything(node):
     yield node
@@ -142,26 +155,15 @@ enable = [b for b in boxes if b.get_name() == "Enable Multiply die size"]
 if not enable:
     fail(f"no Enable box for the die size multiplier among {[b.get_name() for b in boxes]}")
 press(enable[0])
-edit = None
-for _ in range(50):
-    edits = [n for n in everything(top) if n.get_role_name() == "text" and
-             n.get_name() == "Multiply die size"]
-    if edits:
-        edit = edits[0]
-        break
-    time.sleep(0.1)
+edit = until(lambda: next((n for n in everything(top) if n.get_role_name() == "text" and
+                           n.get_name() == "Multiply die size"), None))
 if edit is None:
     fail("the die size multiplier did not show")
 # The text is set by a helper of its own, as another assistive tool would: its call is answered
 # before the message it brings opens, so the helper has ended while the message is still up.
 setter = subprocess.Popen([sys.executable, "-c", SET_TEXT])
 helpers.append(setter)
-message = None
-for _ in range(100):
-    message = next((w for w in children(app) if w.get_name() == "Oh Oh"), None)
-    if message:
-        break
-    time.sleep(0.1)
+message = until(lambda: next((w for w in children(app) if w.get_name() == "Oh Oh"), None))
 if message is None:
     fail("no limit message")
 message_bars = [n for n in children(message) if n.get_name() == "Oh Oh" and children(n)]
@@ -175,17 +177,13 @@ named = [n.get_name() for n in everything(message) if re.search("maxim|restore|m
 if named:
     fail(f"the limit message offers {named}")
 try:
-    if setter.wait(timeout=10) != 0:
+    if setter.wait(timeout=30) != 0:
         fail("the helper could not set the multiplier's text")
 except subprocess.TimeoutExpired:
     setter.kill()
     fail("setting the multiplier's text got no answer while the limit message was up")
 press(children(message_bars[0])[0])
-for _ in range(100):
-    if not any(w.get_name() == "Oh Oh" for w in children(app)):
-        break
-    time.sleep(0.1)
-else:
+if not until(lambda: not any(w.get_name() == "Oh Oh" for w in children(app))):
     fail("Close left the limit message open")
 text = Atspi.Text.get_text(edit, 0, -1)
 if text != "250":
@@ -197,7 +195,7 @@ if "Press" not in actions:
     fail(f"the close button offers {actions}, not Press")
 close.do_action(actions.index("Press"))
 try:
-    status = program.wait(timeout=10)
+    status = program.wait(timeout=30)
 except subprocess.TimeoutExpired:
     fail("the close button did not end pipdesk")
 if status != 0:
