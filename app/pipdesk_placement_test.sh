@@ -58,6 +58,13 @@ for scale in 1 1.5 2 3; do
     kill -0 "$pid" 2>/dev/null && echo "scale $scale: no framed pipdesk window in a minute" >&2 ||
       echo "scale $scale: pipdesk ended before its window was framed" >&2
     cat "$tmp/err" >&2
+    # What there was instead: pipdesk's windows, and whether openbox still ran.
+    for w in $(xdotool search --name '^Pipdesk' 2>/dev/null); do
+      echo "window $w: $(xwininfo -id "$w" | grep -o 'Map State: .*')," \
+        "$(xprop -id "$w" WM_STATE _NET_FRAME_EXTENTS | tr '\n' ' ')" >&2
+    done
+    kill -0 "$wm" 2>/dev/null || echo "openbox has ended" >&2
+    cat "$tmp/openbox.log" >&2
     exit 1
   }
   # pipdesk places the window again once it learns the real frame, which on a loaded machine

@@ -2,7 +2,7 @@
 #   source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
 #   xvfb_session_stops pid wm   # the variables that hold the pids the test starts
 #   xvfb_session_start          # 1024x768 Xvfb; DISPLAY and the session's runtime folder set
-#   xvfb_session_openbox wm     # openbox started into $wm, back once it manages windows
+#   xvfb_session_openbox wm     # openbox started into $wm, back once it has started
 # Sourcing gives the test a private folder $tmp. On exit the processes named by the watched
 # variables (those still set) and the Xvfb are stopped, and $tmp is removed: only what the
 # test started, never anything else on the machine. Xvfb picks a free display and reports its
@@ -53,15 +53,17 @@ xvfb_session_start() {
 }
 
 # Starts openbox (its log in $tmp/openbox.log), its pid into the variable named $1 (one the test
-# watches), and returns once openbox manages the screen: it names its check window on the root
-# once it has taken the redirection of the root's windows, so each window mapped from then on
-# is framed by it. Exits 1 with openbox's log when it ends first or a minute passes.
+# watches), and returns once openbox has finished starting: it runs its start-up command after
+# taking over the screen and framing the windows already there, just before it turns to
+# events. A window mapped any earlier, while it starts, may be left unmapped and unframed.
+# Exits 1 with openbox's log when openbox ends first or a minute passes.
 xvfb_session_openbox() {
-  openbox >"$tmp/openbox.log" 2>&1 &
+  openbox --startup "touch '$tmp/openbox-started'" >"$tmp/openbox.log" 2>&1 &
   printf -v "$1" %s "$!"
   local deadline=$((SECONDS + 60))
   while kill -0 "${!1}" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    [ -e "$tmp/openbox-started" ] &&
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
   cat "$tmp/openbox.log" >&2
