@@ -216,8 +216,10 @@ class Xvfb:
 
     def __init__(self):
         r, w = os.pipe()
+        # -noreset: by default the server resets, refusing connections for a moment, each time
+        # its last client leaves, as a browser does before the next one starts.
         self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp"], pass_fds=[w],
+                                      "-nolisten", "tcp", "-noreset"], pass_fds=[w],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
         number = b""
