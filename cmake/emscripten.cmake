@@ -9,6 +9,8 @@ if(NOT DEFINED ENV{NODE_PATH})
 endif()
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=$ENV{NODE_PATH})
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
-# Small over fast (the page's work is a few handlers per click): the preset builds MinSizeRel,
-# -Os for compiling and for the link.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-Os")
+# Small over fast (the page's work is a few handlers per click): -Oz for the link here, and the
+# preset builds MinSizeRel with -Oz for compiling (CMake's own MinSizeRel flags say -Os: the
+# module came out 1.1 KB larger, 0.3 KB compressed) and sets the link's -Oz too, so that a
+# build-web/ configured before takes them as well.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-Oz")

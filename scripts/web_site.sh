@@ -23,8 +23,17 @@ mkdir -p "$out/icons"
 out=$(cd "$out" && pwd)
 # Every file put into the site, by its path in the site: the service worker keeps these.
 site_files=()
+# Scripts and style sheets go in smaller (scripts/web_minify.js: no comments or layout, short
+# local names), the tree keeping the readable ones; node finds Debian's acorn through NODE_PATH.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+copy() {  # copy SOURCE TARGET
+  case $1 in
+    *.js | *.css) node scripts/web_minify.js "$1" "$2" ;;
+    *) cp "$1" "$2" ;;
+  esac
+}
 put() {  # put SOURCE PATH_IN_SITE
-  cp "$1" "$out/$2"
+  copy "$1" "$out/$2"
   site_files+=("$2")
 }
 for f in app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
@@ -35,8 +44,9 @@ put "$generated/web/dice.txt" dice.txt  # the page's guide, written as build-web
 put "$icons/48x48/apps/$app_id.png" icons/pipdesk-48.png
 put "$icons/256x256/apps/$app_id.png" icons/pipdesk-256.png
 put "$icons/scalable/apps/$app_id.svg" icons/pipdesk.svg
-# The worker's list: each file with a revision of its content, so that a changed file (and
-# only a changed one) reaches a returning visitor; the site's name is the list's own hash.
+# The worker's list: each file with a revision of its content, as the site serves it, so that a
+# changed file (and only a changed one) reaches a returning visitor; the site's name is the
+# list's own hash.
 list="["
 for f in "${site_files[@]}"; do
   rev=$(sha256sum "$out/$f" | cut -c1-16)
@@ -44,11 +54,14 @@ for f in "${site_files[@]}"; do
 done
 list="${list%, }]"
 site=$(printf '%s' "$list" | sha256sum | cut -c1-16)
-python3 - "$list" "$site" app/web/sw.js "$out/sw.js" <<'PY'
+full_sw=$(mktemp --suffix=.js)
+trap 'rm -f "$full_sw"' EXIT
+python3 - "$list" "$site" app/web/sw.js "$full_sw" <<'PY'
 import sys
 files, site, source, target = sys.argv[1:]
 text = open(source).read().replace("@FILES@", files).replace("@SITE@", site)
 open(target, "w").write(text)
 PY
+copy "$full_sw" "$out/sw.js"
 echo "Site written to $out (serve it, e.g.: python3 -m http.server -b 127.0.0.1 -d $out 8000)"
 cd "$root"

@@ -10,6 +10,7 @@ the same actions from that state. PIP_WEB_CONTRACT_DIR names the window layer's 
 page; PIP_WEB_REDEPLOY names two more builds of the site, "GUIDE_SITE:PROGRAM_SITE" (the
 first with a changed guide, the second with a changed program too).
 """
+import hashlib
 import os
 import re
 import subprocess
@@ -791,11 +792,17 @@ class Redeploy(Browser):
 
     def test_the_worker_keeps_every_file_of_the_site(self):
         for site in (SITE, *os.environ["PIP_WEB_REDEPLOY"].split(":")):
-            table = re.search(r"^var FILES = (.*);$", read(site, "sw.js"), re.M).group(1)
-            listed = re.findall(r"\{url: '([^']+)', rev: '[0-9a-f]{16}'\}", table)
+            # The site's worker is minified: var FILES=[{url:"page.js",rev:"0123456789abcdef"},...];
+            table = re.search(r"var FILES ?= ?(\[.*?\]);", read(site, "sw.js")).group(1)
+            listed = dict(re.findall(
+                r"\{url: ?[\"']([^\"']+)[\"'], ?rev: ?[\"']([0-9a-f]{16})[\"']\}", table))
             files = sorted(os.path.relpath(os.path.join(d, f), site)
                            for d, _, names in os.walk(site) for f in names)
-            self.assertEqual(sorted(listed + ["sw.js"]), files, site)
+            self.assertEqual(sorted([*listed, "sw.js"]), files, site)
+            # Each revision is of the file as the site serves it (minified where it is).
+            for name, rev in listed.items():
+                with open(os.path.join(site, name), "rb") as f:
+                    self.assertEqual(hashlib.sha256(f.read()).hexdigest()[:16], rev, name)
 
     def visit(self, caching, guide_site, program_site):
         server = SiteServer(SITE, caching)
@@ -818,7 +825,7 @@ class Redeploy(Browser):
 
     def load_twice(self, driver, url, site):
         """Loads the page, lets the worker of `site` take over, and loads it again."""
-        worker = re.search(r"var SITE = '([^']+)'", read(site, "sw.js")).group(1)
+        worker = re.search(r"var SITE ?= ?[\"']([^\"']+)[\"']", read(site, "sw.js")).group(1)
         driver.get(url)
         wait_for(lambda: driver.js(SHOWN), "the panel")
         wait_for(lambda: driver.js("return caches.keys().then(k => k.join(' ') === arguments[0]"
