@@ -1,7 +1,7 @@
 # The guide for each platform from one source, packaging/dice.txt.in: the text between a line
 # "#linux" (or "#windows", "#web", or a list such as "#linux windows") and a line "#end" is
-# those platforms' alone; everything else is in all of them, so the shared parts cannot drift
-# apart. Such parts nest: a line is kept where every part around it names the platform.
+# those platforms' alone; everything else is in all of them, so the shared text cannot drift
+# apart. Such sections nest: a line is kept where every section around it names the platform.
 #   pip_write_guide(dice.txt.in out/dice.txt windows CRLF)  -> the Windows guide, CR LF line ends
 
 # Writes the guide for `platform` (linux, windows or web) from `source` to `out`, with
@@ -22,31 +22,31 @@ function(pip_write_guide source out platform newline)
     set(eol "\r\n")
   endif()
   set(guide "")
-  set(parts "")  # for each part open around the line: 1 where it names the platform, else 0
+  set(open_sections "")  # for each section open around the line: 1 where it names the platform, else 0
   foreach(line IN LISTS lines)
     if(line MATCHES "^#((linux|windows|web)( (linux|windows|web))*)$")
       string(REPLACE " " "${semi}" names "${CMAKE_MATCH_1}")
       string(REPLACE "${semi}" ";" names "${names}")
       if(platform IN_LIST names)
-        list(APPEND parts 1)
+        list(APPEND open_sections 1)
       else()
-        list(APPEND parts 0)
+        list(APPEND open_sections 0)
       endif()
     elseif(line STREQUAL "#end")
-      list(LENGTH parts depth)
+      list(LENGTH open_sections depth)
       if(depth EQUAL 0)
-        message(FATAL_ERROR "${source}: '#end' with no part open")
+        message(FATAL_ERROR "${source}: '#end' with no section open")
       endif()
-      list(POP_BACK parts)
+      list(POP_BACK open_sections)
     elseif(line MATCHES "^#[a-z]")
       message(FATAL_ERROR "${source}: '${line}' names no platform (linux, windows, web)")
-    elseif(NOT "0" IN_LIST parts)
+    elseif(NOT "0" IN_LIST open_sections)
       string(APPEND guide "${line}${eol}")
     endif()
   endforeach()
-  list(LENGTH parts depth)
+  list(LENGTH open_sections depth)
   if(NOT depth EQUAL 0)
-    message(FATAL_ERROR "${source}: a part is not closed with '#end'")
+    message(FATAL_ERROR "${source}: a section is not closed with '#end'")
   endif()
   string(REPLACE "${semi}" ";" guide "${guide}")
   string(REPLACE "${open}" "[" guide "${guide}")
