@@ -8,8 +8,9 @@ namespace tk {
 namespace {
 
 bool Contains(const DlgRect& outer, const DlgRect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.cx <= outer.x + outer.cx &&
-         inner.y + inner.cy <= outer.y + outer.cy;
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         int64_t{inner.x} + inner.cx <= int64_t{outer.x} + outer.cx &&
+         int64_t{inner.y} + inner.cy <= int64_t{outer.y} + outer.cy;
 }
 
 // Horizontal gap between two rectangles, 0 when they overlap in x.
@@ -52,45 +53,6 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// A frame's caption as a name: " Multiply die size: " reads "Multiply die size".
-std::string FrameWords(std::string_view caption) {
-  std::string words = WithoutMnemonic(caption);
-  while (!words.empty() && IsBlank(words.back())) words.pop_back();
-  size_t lead = 0;
-  while (lead < words.size() && IsBlank(words[lead])) ++lead;
-  words.erase(0, lead);
-  if (!words.empty() && words.back() == ':') words.pop_back();
-  return words;
-}
-
-const ControlTemplate* SmallestFrameHolding(const DialogTemplate& tmpl, const DlgRect& rect) {
-  const ControlTemplate* best = nullptr;
-  for (const ControlTemplate& box : tmpl.controls) {
-    if (box.kind != ControlKind::GroupBox || !Contains(box.rect, rect)) continue;
-    if (!best || int64_t{box.rect.cx} * box.rect.cy < int64_t{best->rect.cx} * best->rect.cy)
-      best = &box;
-  }
-  return best;
-}
-
-// A check box just right of its frame takes the frame's words.
-const ControlTemplate* NearestFrameLevelWith(const DialogTemplate& tmpl, const DlgRect& rect) {
-  const ControlTemplate* best = nullptr;
-  const int64_t middle = int64_t{rect.y} * 2 + rect.cy;
-  int64_t best_gap = std::numeric_limits<int64_t>::max();
-  for (const ControlTemplate& box : tmpl.controls) {
-    if (box.kind != ControlKind::GroupBox) continue;
-    if (middle < int64_t{box.rect.y} * 2 || middle > (int64_t{box.rect.y} + box.rect.cy) * 2)
-      continue;
-    const int64_t gap = GapX(box.rect, rect);
-    if (gap < best_gap) {
-      best_gap = gap;
-      best = &box;
-    }
-  }
-  return best;
-}
-
 }  // namespace
 
 std::string WithoutMnemonic(std::string_view caption) {
@@ -127,10 +89,42 @@ std::string AccessibleNameOf(const DialogTemplate& tmpl, size_t index) {
 }
 
 std::string FrameNameOf(const DialogTemplate& tmpl, size_t index) {
-  const ControlTemplate& row = tmpl.controls[index];
-  const ControlTemplate* frame = SmallestFrameHolding(tmpl, row.rect);
-  if (!frame) frame = NearestFrameLevelWith(tmpl, row.rect);
-  return frame ? FrameWords(frame->caption) : std::string();
+  const int frame = FrameIndexOf(tmpl, tmpl.controls[index].rect);
+  return frame >= 0 ? FrameWords(tmpl.controls[static_cast<size_t>(frame)].caption) : std::string();
+}
+
+int FrameIndexOf(const DialogTemplate& tmpl, const DlgRect& rect) {
+  int best = -1;
+  int64_t best_area = std::numeric_limits<int64_t>::max();
+  for (size_t i = 0; i < tmpl.controls.size(); ++i) {
+    const ControlTemplate& box = tmpl.controls[i];
+    if (box.kind != ControlKind::GroupBox || !Contains(box.rect, rect)) continue;
+    const int64_t area = int64_t{box.rect.cx} * box.rect.cy;
+    if (area < best_area) best_area = area, best = static_cast<int>(i);
+  }
+  if (best >= 0) return best;
+  // A check box just right of its frame takes the frame's words.
+  const int64_t middle = int64_t{rect.y} * 2 + rect.cy;
+  int64_t best_gap = std::numeric_limits<int64_t>::max();
+  for (size_t i = 0; i < tmpl.controls.size(); ++i) {
+    const ControlTemplate& box = tmpl.controls[i];
+    if (box.kind != ControlKind::GroupBox) continue;
+    if (middle < int64_t{box.rect.y} * 2 || middle > (int64_t{box.rect.y} + box.rect.cy) * 2)
+      continue;
+    const int64_t gap = GapX(box.rect, rect);
+    if (gap < best_gap) best_gap = gap, best = static_cast<int>(i);
+  }
+  return best;
+}
+
+std::string FrameWords(std::string_view caption) {
+  std::string words = WithoutMnemonic(caption);
+  while (!words.empty() && IsBlank(words.back())) words.pop_back();
+  size_t lead = 0;
+  while (lead < words.size() && IsBlank(words[lead])) ++lead;
+  words.erase(0, lead);
+  if (!words.empty() && words.back() == ':') words.pop_back();
+  return words;
 }
 
 }  // namespace tk

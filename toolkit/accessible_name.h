@@ -28,4 +28,11 @@ std::string AccessibleNameOf(const DialogTemplate& tmpl, size_t index);
 // the nearest frame level with its middle; "" when there is none. A radio group is named so.
 std::string FrameNameOf(const DialogTemplate& tmpl, size_t index);
 
+// The index of the smallest frame that holds `rect`, else of the nearest frame level with its
+// middle; -1 when there is none.
+int FrameIndexOf(const DialogTemplate& tmpl, const DlgRect& rect);
+
+// A frame's caption as words: " Multiply die size: " reads "Multiply die size".
+std::string FrameWords(std::string_view caption);
+
 }  // namespace tk

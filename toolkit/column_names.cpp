@@ -39,34 +39,6 @@ std::string Trimmed(std::string words) {
   return words;
 }
 
-// A frame's caption as words: " Add to: " reads "Add to".
-std::string FrameWords(std::string_view caption) {
-  std::string words = Trimmed(WithoutMnemonic(caption));
-  if (!words.empty() && words.back() == ':') words.pop_back();
-  return Trimmed(words);
-}
-
-// The smallest frame holding `rect`, else the nearest frame level with it; -1 when none.
-int FrameOf(const DialogTemplate& tmpl, const DlgRect& rect) {
-  int best = -1;
-  int64_t best_area = std::numeric_limits<int64_t>::max();
-  for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    const ControlTemplate& box = tmpl.controls[i];
-    if (box.kind != ControlKind::GroupBox || !Contains(box.rect, rect)) continue;
-    const int64_t area = int64_t{box.rect.cx} * box.rect.cy;
-    if (area < best_area) best_area = area, best = static_cast<int>(i);
-  }
-  if (best >= 0) return best;
-  int64_t best_gap = std::numeric_limits<int64_t>::max();
-  for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    const ControlTemplate& box = tmpl.controls[i];
-    if (box.kind != ControlKind::GroupBox || !LevelWith(rect, box.rect)) continue;
-    const int64_t gap = GapX(box.rect, rect);
-    if (gap < best_gap) best_gap = gap, best = static_cast<int>(i);
-  }
-  return best;
-}
-
 // The statics inside frame `frame` that lie above every button in it, top to bottom: the
 // second line of a column's heading.
 std::vector<size_t> HeadingLines(const DialogTemplate& tmpl, size_t frame) {
@@ -111,9 +83,9 @@ std::string CaptionBeside(const DialogTemplate& tmpl, const DlgRect& rect) {
 
 std::string ColumnNameOf(const DialogTemplate& tmpl, size_t index) {
   if (index >= tmpl.controls.size()) return {};
-  const int frame = FrameOf(tmpl, tmpl.controls[index].rect);
+  const int frame = FrameIndexOf(tmpl, tmpl.controls[index].rect);
   if (frame < 0) return {};
-  std::string name = FrameWords(tmpl.controls[static_cast<size_t>(frame)].caption);
+  std::string name = Trimmed(FrameWords(tmpl.controls[static_cast<size_t>(frame)].caption));
   for (size_t line : HeadingLines(tmpl, static_cast<size_t>(frame))) {
     const std::string words = Trimmed(WithoutMnemonic(tmpl.controls[line].caption));
     if (words.empty()) continue;
