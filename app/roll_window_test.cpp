@@ -185,8 +185,9 @@ TEST_F(QtWindow, EveryControlStandsWhereItsRowSaysWithItsCaptionAndName) {
     EXPECT_TRUE(widget->isEnabled());
     EXPECT_EQ(widget->objectName(), ToQString(row.name));
     EXPECT_FALSE(AccessibleName(widget).isEmpty());
-    if (row.kind != ControlKind::CheckBox)  // a check box reads what it shows (pipdesk_test)
+    if (row.kind != ControlKind::CheckBox) {  // a check box reads what it shows (pipdesk_test)
       EXPECT_EQ(AccessibleName(widget), ToQString(AccessibleNameOf(kRollDialog, i)));
+    }
 
     switch (row.kind) {
       case ControlKind::GroupBox:
