@@ -69,11 +69,17 @@
     document.title = 'pipdesk has ended';
   });
 
-  // When pipdesk cannot start, the page says why in place of the panel, once: the first
-  // cause found stands (a module that fails also aborts, which must not hide the cause).
+  // When pipdesk cannot start, the page says why in place of the panel (the drawn one goes
+  // with it), once: the first cause found stands (a module that fails also aborts, which must
+  // not hide the cause).
   var stopped = false;
+  // The program has a window of its own once it has opened one: the window the page holds
+  // drawn is busy until the program has taken it over.
+  function started() {
+    return !!document.querySelector('.pip-window:not([aria-busy])');
+  }
   function cannotStart(sentence) {
-    if (stopped || document.querySelector('.pip-window')) return;
+    if (stopped || started()) return;
     stopped = true;
     var host = document.getElementById('pip-desk');
     host.textContent = '';
@@ -124,7 +130,7 @@
 
   // Finds why the program failed to load, from the most basic cause on.
   function explain(what) {
-    if (stopped || document.querySelector('.pip-window')) return;
+    if (stopped || started()) return;
     if (typeof WebAssembly !== 'object') {
       cannotStart('this browser runs no WebAssembly (it may be turned off).');
       return;
