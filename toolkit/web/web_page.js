@@ -484,6 +484,8 @@ var PipPageLibrary = {
     // Shows the built window, laid out for the screen, with the focus at its first stop.
     show: function () {
       var P = PipPage;
+      // A drawn window kept out of view on a narrow screen shows from here on, as one built.
+      P.dropUnclaimed();
       // Laid out while hidden, so that the page computes the window's layout once, for its
       // first paint (the focus below needs that layout anyway); fitted again only when the
       // shown window has changed the page's width (a scroll bar).
@@ -492,7 +494,6 @@ var PipPageLibrary = {
       P.win.hidden = false;
       if (P.room() !== P.fittedTo) P.fit();
       P.updateStops();
-      P.dropUnclaimed();
       for (var i = 0; i < P.items.length; ++i) {
         var it = P.items[i];
         if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
