@@ -56,12 +56,12 @@ class Predrawn(Browser):
         wait_for(lambda: driver.js(SHOWN) and driver.js("return PipPageIdle()"), "the panel")
         return driver
 
-    def page_before_scripts(self, script):
-        """index.html with `script` run before any script of the page's own."""
+    def page_before_program(self, script):
+        """index.html with `script` run once the page is parsed, before the program loads."""
         page = read(pipdesk_web_test.SITE, "index.html")
-        self.assertIn('<script src="page.js">', page)
-        return page.replace('<script src="page.js">',
-                            "<script>%s</script><script src=\"page.js\">" % script)
+        self.assertIn('<script src="pipdesk.js">', page)
+        return page.replace('<script src="pipdesk.js">',
+                            "<script>%s</script><script src=\"pipdesk.js\">" % script)
 
     def test_the_drawn_window_is_the_one_the_program_builds(self):
         driver = self.open()
@@ -69,7 +69,7 @@ class Predrawn(Browser):
         self.assertEqual(marks, [True, "true"], "drawn inert and busy")
         taken_over = driver.js(TAKEN_OVER)
         # The program builds its window afresh on a page that holds none.
-        driver = self.open(self.page_before_scripts(
+        driver = self.open(self.page_before_program(
             "document.querySelector('.pip-window').remove()"))
         self.assertFalse(driver.js("return !!document.querySelector('[aria-busy], [inert]')"))
         fresh = driver.js(TAKEN_OVER)
@@ -79,7 +79,7 @@ class Predrawn(Browser):
 
     def test_the_program_takes_over_the_drawn_elements(self):
         # Marks put on the drawn elements before the program runs are still there after it.
-        driver = self.open(self.page_before_scripts(
+        driver = self.open(self.page_before_program(
             "[...document.querySelectorAll('.pip-window, .pip-window *')]"
             ".forEach(e => e.pipMark = 1)"))
         self.assertEqual(driver.js("return [...document.querySelectorAll('.pip-window,"

@@ -26,7 +26,7 @@ var PipPageLibrary = {
         e = document.createElement(tag);
         if (parent) parent.insertBefore(e, PipPage.drawn ? PipPage.nextOf(parent) : null);
       }
-      if (cls) e.className = cls;
+      if (cls && e.className !== cls) e.className = cls;
       if (parent && PipPage.drawn) parent.pipLast = e;
       return e;
     },
