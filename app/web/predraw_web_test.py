@@ -94,15 +94,22 @@ class Predrawn(Browser):
 class BeforeTheProgram(Browser):
     """The drawn window while the program has not started (a pipdesk.js that does nothing)."""
 
-    def test_the_drawn_window_takes_no_input_and_is_busy(self):
+    def open(self):
         server = SiteServer(pipdesk_web_test.SITE, "no-store")
         server.override["/sw.js"] = (404, b"")
         server.override["/pipdesk.js"] = (200, b"")
         server.start()
         self.addCleanup(server.stop)
-        driver = self.browser()
-        driver.get(server.origin + "/index.html")
+        self.url = server.origin + "/index.html"
+        return self.browser()
+
+    def load(self, driver):
+        driver.get(self.url)
         wait_for(lambda: driver.js("return document.readyState === 'complete'"), "the page")
+
+    def test_the_drawn_window_takes_no_input_and_is_busy(self):
+        driver = self.open()
+        self.load(driver)
         self.assertEqual(driver.js(
             "var w = document.querySelector('.pip-window'); return [w.inert,"
             " w.getAttribute('aria-busy'), w.getClientRects().length > 0,"
@@ -122,6 +129,17 @@ class BeforeTheProgram(Browser):
                                    ".getBoundingClientRect(), e = document.elementFromPoint("
                                    "r.x + r.width / 2, r.y + r.height / 2);"
                                    " return !!e && !e.closest('.pip-window')"), True)
+
+    def test_a_phone_sees_no_desktop_layout_before_the_finger_layout(self):
+        # On a phone the program lays the window out for fingers: until it has, the page shows
+        # that pipdesk starts, not the desktop layout it would then rearrange.
+        driver = self.open()
+        self.step(driver.viewport, 360, 640, 3)
+        self.addCleanup(driver.clear_viewport)
+        self.load(driver)
+        self.assertEqual(driver.js("return [document.querySelector('.pip-window')"
+                                   ".getClientRects().length, innerWidth]"), [0, 360])
+        self.assertEqual(driver.text("#pip-desk"), "Starting pipdesk\u2026")
 
 
 if __name__ == "__main__":
