@@ -56,8 +56,8 @@ std::string RowJson(const tk::web::PageRow& row, tk::Control& control) {
   return std::string("{") + numbers + ", \"caption\": " + Quoted(row.caption) +
          ", \"name\": " + Quoted(row.name) + ", \"groupName\": " + Quoted(row.group_name) +
          ", \"text\": " + Quoted(text) + ", \"checked\": " + Bool(control.Checked()) +
-         ", \"visible\": " + Bool(control.Visible()) + ", \"enabled\": " +
-         Bool(control.Enabled()) + "}";
+         ", \"visible\": " + Bool(control.Visible()) + ", \"enabled\": " + Bool(control.Enabled()) +
+         "}";
 }
 
 // The size of the caption bar's icon, the smallest image of `icon` (0 for none).
@@ -79,16 +79,14 @@ int main(int argc, char** argv) {
   dlg.Attach(site);
   const tk::DialogTemplate& tmpl = res::kRollDialog;
   const tk::PixelRect client = tk::ToPixels(tmpl.rect, base);
-  std::string json = "{\"caption\": " + Quoted(tmpl.caption) +
-                     ", \"width\": " + std::to_string(client.width) +
-                     ", \"height\": " + std::to_string(client.height) +
-                     ", \"face\": " + Quoted(tmpl.font_face) +
-                     ", \"points\": " + std::to_string(tmpl.font_points) +
-                     ", \"icon\": " + std::to_string(IconSize(site.icon(tk::ICON_SMALL))) +
-                     ", \"rows\": [\n";
+  std::string json =
+      "{\"caption\": " + Quoted(tmpl.caption) + ", \"width\": " + std::to_string(client.width) +
+      ", \"height\": " + std::to_string(client.height) + ", \"face\": " + Quoted(tmpl.font_face) +
+      ", \"points\": " + std::to_string(tmpl.font_points) +
+      ", \"icon\": " + std::to_string(IconSize(site.icon(tk::ICON_SMALL))) + ", \"rows\": [\n";
   for (size_t i = 0; i < tmpl.controls.size(); ++i) {
-    json += (i ? ",\n  " : "  ") + RowJson(tk::web::PageRowOf(tmpl, dlg.radio_groups(), i, base),
-                                          site.At(i));
+    json += (i ? ",\n  " : "  ") +
+            RowJson(tk::web::PageRowOf(tmpl, dlg.radio_groups(), i, base), site.At(i));
   }
   json += "\n]}\n";
   dlg.Detach();

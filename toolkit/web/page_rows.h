@@ -18,9 +18,9 @@ namespace tk::web {
 
 // One control as the page builds it.
 struct PageRow {
-  int index;   // template index
-  int kind;    // ControlKind
-  int id;      // control id, -1 for none
+  int index;  // template index
+  int kind;   // ControlKind
+  int id;     // control id, -1 for none
   std::string caption;
   std::string name;  // what assistive tools read
   PixelRect rect;    // in page pixels
