@@ -4,6 +4,7 @@
 // key input into the window in front.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -116,6 +117,32 @@ bool ShowsDottedLine(const Picture& picture, HWND control) {
   return false;
 }
 
+// True when `control` in `picture` shows text selected: at least 20 of its pixels in the
+// desktop's selection colour.
+bool ShowsSelection(const Picture& picture, HWND control) {
+  const COLORREF c = GetSysColor(COLOR_HIGHLIGHT);  // 0x00BBGGRR
+  const DWORD selection = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+  const std::vector<DWORD> part = PartOf(picture, control);
+  return std::count(part.begin(), part.end(), selection) >= 20;
+}
+
+// The mark a control shows while it has the focus.
+enum class Mark {
+  kDotted,    // a dotted frame (a button, a check box)
+  kSelection  // its text selected, in the selection colour (an edit)
+};
+
+// The mark as the failure messages name it.
+const char* Named(Mark mark) {
+  return mark == Mark::kDotted ? "dotted frame" : "selected text";
+}
+
+// True when `control` in `picture` shows the mark `mark`.
+bool ShowsMark(const Picture& picture, HWND control, Mark mark) {
+  return mark == Mark::kDotted ? ShowsDottedLine(picture, control)
+                               : ShowsSelection(picture, control);
+}
+
 // Waits up to kPatienceMs for the screen to show `window` so that `holds` is true of it;
 // the last picture taken, and whether it held.
 template <typename Holds>
@@ -198,24 +225,25 @@ HWND BoxOf(DWORD id, HWND dialog) {
 struct Stop {
   const char* what;
   int id;
+  Mark mark;
   bool push_button;  // its default look goes with the focus from one push button to another
 };
 
 // The panel's stops at start-up in the order Tab visits them, from the chosen size on.
 const Stop kStops[] = {
-    {"size \"6\" (a value button)", res::IDC_SIZE_FIRST + 3, false},
-    {"count \"1\" (a value button)", res::IDC_COUNT_FIRST, false},
-    {"the parameters", res::IDC_PARAMS, false},
-    {"the results", res::IDC_RESULTS, false},
-    {"Roll 'em", res::IDC_ROLL, true},
-    {"Exit", IDCANCEL, true},
-    {"the size multiplier's check box", res::IDC_SIZE_MULT_ON, false},
-    {"the count multiplier's check box", res::IDC_COUNT_MULT_ON, false},
-    {"Enable of the sizes", res::IDC_SIZE_COL_ON, false},
-    {"Enable of the counts", res::IDC_COUNT_COL_ON, false},
-    {"Enable of each die's addend", res::IDC_DIE_ADD_COL_ON, false},
-    {"Enable of each roll's addend", res::IDC_ROLL_ADD_COL_ON, false},
-    {"Clear", res::IDC_CLEAR, true},
+    {"size \"6\" (a value button)", res::IDC_SIZE_FIRST + 3, Mark::kDotted, false},
+    {"count \"1\" (a value button)", res::IDC_COUNT_FIRST, Mark::kDotted, false},
+    {"the parameters", res::IDC_PARAMS, Mark::kSelection, false},
+    {"the results", res::IDC_RESULTS, Mark::kSelection, false},
+    {"Roll 'em", res::IDC_ROLL, Mark::kDotted, true},
+    {"Exit", IDCANCEL, Mark::kDotted, true},
+    {"the size multiplier's check box", res::IDC_SIZE_MULT_ON, Mark::kDotted, false},
+    {"the count multiplier's check box", res::IDC_COUNT_MULT_ON, Mark::kDotted, false},
+    {"Enable of the sizes", res::IDC_SIZE_COL_ON, Mark::kDotted, false},
+    {"Enable of the counts", res::IDC_COUNT_COL_ON, Mark::kDotted, false},
+    {"Enable of each die's addend", res::IDC_DIE_ADD_COL_ON, Mark::kDotted, false},
+    {"Enable of each roll's addend", res::IDC_ROLL_ADD_COL_ON, Mark::kDotted, false},
+    {"Clear", res::IDC_CLEAR, Mark::kDotted, true},
 };
 constexpr size_t kStopCount = std::size(kStops);
 
@@ -285,6 +313,9 @@ TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
     });
     EXPECT_TRUE(Differs(now, last, item(to))) << to.what << " shows no mark";
     EXPECT_TRUE(Differs(now, last, item(from))) << from.what << " keeps its mark";
+    EXPECT_TRUE(ShowsMark(now, item(to), to.mark)) << to.what << " shows no " << Named(to.mark);
+    EXPECT_FALSE(ShowsMark(now, item(from), from.mark))
+        << from.what << " keeps its " << Named(from.mark);
     for (const AsBefore& b : due) {
       EXPECT_TRUE(Same(now, frames[b.frame], item(*b.stop)))
           << b.stop->what << " does not look as before the focus came";
@@ -298,8 +329,9 @@ TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
   EXPECT_EQ(tk::win32::WaitForExit(run, 20000), 0);
 }
 
-// A multiplier edit shows its text selected when Shift+Tab reaches it, and the message that
-// 300 typed there brings has a dotted mark on its OK; Return answers it and the edit keeps 250.
+// Space checks a multiplier's box, which keeps its mark; the multiplier edit it shows has its
+// text selected when Shift+Tab reaches it, and the message that 300 typed there brings has a
+// dotted mark on its OK; Return answers it and the edit keeps 250.
 TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
   Started run =
       tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
@@ -321,6 +353,10 @@ TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
   const std::pair<Picture, bool> shown =
       WaitForScreen(window, [&](const Picture& p) { return Differs(p, hidden, edit); });
   ASSERT_TRUE(shown.second) << "the edit never showed";
+  EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_TRUE(
+      WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, check); }).second)
+      << "the check box lost its mark when it was checked";
   // Back past Exit, Roll 'em, the results and the parameters.
   for (int i = 0; i < 5; ++i) Press({VK_TAB}, true);
   ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == edit; }));
