@@ -267,16 +267,17 @@ TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
           .second)
       << "no dotted mark on " << kStops[0].what << " at start-up";
 
+  const Picture before_roll = Capture(window);
   Press({VK_RETURN});  // Roll 'em, the default button
   ASSERT_TRUE(WaitFor([&] { return !ItemText(window, res::IDC_RESULTS).empty(); }));
-  const Picture before_roll_shown = Capture(window);
   // frames[k]: the screen with the focus on stop k % kStopCount, the first one as the roll
   // left it.
-  std::vector<Picture> frames{WaitForScreen(window, [&](const Picture& p) {
-                                return ShowsDottedLine(p, item(kStops[0])) &&
-                                       Differs(p, before_roll_shown,
-                                               GetDlgItem(window, res::IDC_RESULTS));
-                              }).first};
+  const std::pair<Picture, bool> rolled = WaitForScreen(window, [&](const Picture& p) {
+    return ShowsDottedLine(p, item(kStops[0])) &&
+           Differs(p, before_roll, GetDlgItem(window, res::IDC_RESULTS));
+  });
+  ASSERT_TRUE(rolled.second) << "the results never showed";
+  std::vector<Picture> frames{rolled.first};
   // Controls the focus has left that must look again as in an earlier frame: the one just
   // left, or Roll 'em, whose default look goes with the focus to Exit and comes back when the
   // focus leaves the push buttons.
@@ -309,7 +310,9 @@ TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
       return true;
     };
     const auto [now, held] = WaitForScreen(window, [&](const Picture& p) {
-      return Differs(p, last, item(to)) && Differs(p, last, item(from)) && as_before(p);
+      return Differs(p, last, item(to)) && Differs(p, last, item(from)) &&
+             ShowsMark(p, item(to), to.mark) && !ShowsMark(p, item(from), from.mark) &&
+             as_before(p);
     });
     EXPECT_TRUE(Differs(now, last, item(to))) << to.what << " shows no mark";
     EXPECT_TRUE(Differs(now, last, item(from))) << from.what << " keeps its mark";
