@@ -382,4 +382,55 @@ TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
   EXPECT_EQ(tk::win32::WaitForExit(run, 20000), 0);
 }
 
+// The results box before the first roll holds no text to select, so it would show nothing
+// but the blinking caret: it shows a dotted frame while it has the focus, and none once the
+// focus has left, by Tab or by Alt+R, which rolls; Shift+Tab brings it back.
+TEST(PipdeskFocusMark, TheEmptyResultsBoxShowsAFrameWhileItHasTheFocus) {
+  Started run =
+      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  EndsWithTheTest ends{run};
+  ASSERT_NE(run.window, nullptr);
+  HWND window = static_cast<HWND>(run.window);
+  HWND results = GetDlgItem(window, res::IDC_RESULTS);
+  HWND roll = GetDlgItem(window, res::IDC_ROLL);
+  SetForegroundWindow(window);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
+  ASSERT_TRUE(
+      WaitFor([&] { return FocusOf(window) == GetDlgItem(window, res::IDC_SIZE_FIRST + 3); }));
+  const Picture unfocused = Capture(window);
+  Press({VK_TAB, VK_TAB, VK_TAB});  // past "1" and the parameters
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == results; }));
+  EXPECT_TRUE(
+      WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, results); }).second)
+      << "the empty results box shows no frame";
+  Press({VK_TAB});
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == roll; }));
+  EXPECT_TRUE(
+      WaitForScreen(window, [&](const Picture& p) { return Same(p, unfocused, results); }).second)
+      << "the results box keeps its frame";
+  Press({VK_TAB}, true);
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == results; }));
+  EXPECT_TRUE(
+      WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, results); }).second);
+  // Alt+R rolls, and the focus goes to Roll 'em.
+  INPUT alt_r[4] = {};
+  for (INPUT& key : alt_r) key.type = INPUT_KEYBOARD;
+  alt_r[0].ki.wVk = VK_MENU;
+  alt_r[1].ki.wVk = 'R';
+  alt_r[2].ki.wVk = 'R';
+  alt_r[2].ki.dwFlags = KEYEVENTF_KEYUP;
+  alt_r[3].ki.wVk = VK_MENU;
+  alt_r[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, alt_r, sizeof(INPUT));
+  ASSERT_TRUE(WaitFor([&] { return !ItemText(window, res::IDC_RESULTS).empty(); }));
+  EXPECT_TRUE(WaitForScreen(window,
+                            [&](const Picture& p) {
+                              return !ShowsDottedLine(p, results) && Differs(p, unfocused, results);
+                            })
+                  .second)
+      << "the results box keeps its frame";
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(tk::win32::WaitForExit(run, 20000), 0);
+}
+
 }  // namespace

@@ -307,10 +307,9 @@ LRESULT PushLikeRadio(Win32Control::Guard& guard, HWND button, UINT message, WPA
   return result;
 }
 
-// Draws the focus mark of a check box without a caption: a dotted frame along the edge of
-// the control, around the box. Each dot is set, not inverted, so drawing it twice shows it
-// once.
-void PaintBoxMark(HWND box, HDC dc) {
+// Draws a focus mark that the system does not draw: a dotted frame along the edge of the
+// control's client area. Each dot is set, not inverted, so drawing it twice shows it once.
+void PaintFrameMark(HWND box, HDC dc) {
   RECT r{};
   GetClientRect(box, &r);
   if (r.right < 2 || r.bottom < 2) return;
@@ -332,7 +331,7 @@ void PaintBoxMark(HWND box, HDC dc) {
 
 // A check box: the system draws its focus mark around the caption, so a box without one
 // would show no mark at all (the multipliers' boxes). Such a box, while it has the focus,
-// gets the mark of PaintBoxMark after anything that may have drawn it; when the focus leaves,
+// gets the mark of PaintFrameMark after anything that may have drawn it; when the focus leaves,
 // it is drawn afresh without.
 LRESULT CheckBox(Win32Control::Guard& guard, HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
   const LRESULT result = CallWindowProcA(guard.own, box, message, wparam, lparam);
@@ -340,11 +339,36 @@ LRESULT CheckBox(Win32Control::Guard& guard, HWND box, UINT message, WPARAM wpar
   if (message == WM_KILLFOCUS && uncaptioned) {
     RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   } else if (message == WM_PRINTCLIENT && uncaptioned && GetFocus() == box) {
-    PaintBoxMark(box, reinterpret_cast<HDC>(wparam));
+    PaintFrameMark(box, reinterpret_cast<HDC>(wparam));
   } else if (MayDrawButton(message) && uncaptioned && GetFocus() == box && IsWindowVisible(box)) {
     HDC dc = GetDC(box);
-    PaintBoxMark(box, dc);
+    PaintFrameMark(box, dc);
     ReleaseDC(box, dc);
+  }
+  return result;
+}
+
+// A read-only edit: with text, Tab selects it all, the mark the system shows; an empty one
+// would show nothing but the blinking caret. While it is empty and has the focus, it gets
+// the mark of PaintFrameMark after anything that may have drawn it (an empty edit has
+// nothing to scroll, which would move the frame), the caret hidden meanwhile; when the focus
+// leaves, it is drawn afresh without.
+LRESULT ReadOnlyEdit(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM wparam,
+                     LPARAM lparam) {
+  const LRESULT result = CallWindowProcA(guard.own, edit, message, wparam, lparam);
+  const bool empty = GetWindowTextLengthW(edit) == 0;
+  if (message == WM_KILLFOCUS && empty) {
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  } else if (message == WM_PRINTCLIENT && empty && GetFocus() == edit) {
+    PaintFrameMark(edit, reinterpret_cast<HDC>(wparam));
+  } else if ((message == WM_PAINT || message == WM_SETFOCUS || message == WM_SETTEXT ||
+              message == WM_ENABLE || message == WM_UPDATEUISTATE) &&
+             empty && GetFocus() == edit && IsWindowVisible(edit)) {
+    const bool hid = HideCaret(edit) != FALSE;  // the caret is drawn inverted over what is there
+    HDC dc = GetDC(edit);
+    PaintFrameMark(edit, dc);
+    ReleaseDC(edit, dc);
+    if (hid) ShowCaret(edit);
   }
   return result;
 }
@@ -407,6 +431,7 @@ LRESULT Drawn(Win32Control::Guard& guard, HWND window, UINT message, WPARAM wpar
   if (row.kind == ControlKind::RadioButton && (row.style & kPushLike))
     return PushLikeRadio(guard, window, message, wparam, lparam);
   if (row.kind == ControlKind::CheckBox) return CheckBox(guard, window, message, wparam, lparam);
+  if (guard.read_only_edit) return ReadOnlyEdit(guard, window, message, wparam, lparam);
   return CallWindowProcA(guard.own, window, message, wparam, lparam);
 }
 
