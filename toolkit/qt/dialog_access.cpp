@@ -62,6 +62,7 @@ void ListInDialog(QObject* object) {
   if (object->property(kListedProperty).toBool()) return;
   object->setProperty(kListedProperty, true);
   if (!QAccessible::isActive() || !object->parent()) return;
+  if (!QAccessible::queryAccessibleInterface(object)) return;  // nothing a tool could meet
   QAccessibleEvent came(object, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&came);
 }
