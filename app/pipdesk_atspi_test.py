@@ -1,7 +1,7 @@
 """Walks pipdesk's accessibility tree from the application down; see pipdesk_atspi_test.sh.
 
 Usage: pipdesk_atspi_test.py PIPDESK, on a display and a session bus of the test's own."""
-import os, subprocess, sys, time
+import os, re, subprocess, sys, time
 
 import gi
 gi.require_version("Atspi", "2.0")
@@ -126,9 +126,9 @@ expected.update({
 if not until(lambda: groups() == expected, 30):
     fail(f"with every column shown the walk found the columns {groups()}, expected {expected}")
 
-# A change refused through editable text leaves the text as it was. Qt's bridge answers every
-# editable-text call with True, whatever the edit did with it (edit_access.h), and so does
-# pipdesk's answer.
+# A change refused through editable text leaves the text as it was. The tool is answered True
+# all the same: Qt's bridge answers every editable-text call True once it has run, whatever the
+# edit did with it (edit_access.h); only the text read back tells the tool it was refused.
 box = named(Atspi.Role.CHECK_BOX, "Enable Multiply die size") or fail("no Enable box for it")
 box.do_action(0)
 edit = until(lambda: named(Atspi.Role.TEXT, "Multiply die size"), 30)
@@ -167,10 +167,23 @@ if Atspi.Text.get_text(edit, 0, -1) != "1" or Atspi.Text.get_text(line, 0, -1) !
 Atspi.EditableText.set_text_contents(edit, "7")
 if not until(lambda: "42-sided" in Atspi.Text.get_text(line, 0, -1), 30):
     fail(f"'7' set into the multiplier left the line at {Atspi.Text.get_text(line, 0, -1)!r}")
+
+# A roll tells its total through the window's notification, which a walk finds among the
+# window's children too.
+roll = named(Atspi.Role.PUSH_BUTTON, "Roll 'em") or fail("no Roll 'em button")
+actions = [roll.get_action_name(i) for i in range(Atspi.Action.get_n_actions(roll))]
+if "Press" not in actions:
+    fail(f"Roll 'em offers {actions}, not Press")
+roll.do_action(actions.index("Press"))
+told = until(lambda: next((n for n in children(top) if n.get_role() == Atspi.Role.NOTIFICATION and
+                           n.get_name()), None), 30)
+if told is None or not re.fullmatch(r"Total = [0-9]+, Average = [0-9]+\.[0-9]{4}", told.get_name()):
+    fail(f"no notification of the roll among the window's children: {told and told.get_name()!r}")
+total = told.get_name()
 walked = len(walk(app))
 
 program.terminate()
 program.wait()
 print(f"walked: {walked} objects, each where its parent lists it; the columns "
       f"{', '.join(expected)} found among the window's children; {len(refusals)} refused "
-      f"changes left the text as it was")
+      f"changes left the text as it was; the roll told through {total!r}")

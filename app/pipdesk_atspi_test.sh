@@ -3,7 +3,8 @@
 # screen reader's flat review): from the application down, every object is the child its parent
 # lists at the place it says it is, each column is a grouping of its name found among the
 # window's children with a label-for relation to each of its buttons (each labelled by it),
-# and a change refused through editable text leaves the text as it was.
+# a change refused through editable text leaves the text as it was, and a roll's total is told
+# through a notification found among the window's children too.
 # Usage: pipdesk_atspi_test.sh PIPDESK
 # It runs on an Xvfb of its own (xvfb_session.sh) with a session bus of its own, which starts
 # the accessibility bus; only what the test started is stopped.
