@@ -175,8 +175,9 @@ bool WaitFor(Test test) {
   return true;
 }
 
-// Keys pressed and let go on the keyboard, in order, `shift` held around them.
-void Press(const std::vector<WORD>& keys, bool shift = false) {
+// Keys pressed and let go on the keyboard, in order, with the key `held` (Shift, Alt) down
+// around them when it is not 0.
+void Press(const std::vector<WORD>& keys, WORD held = 0) {
   std::vector<INPUT> input;
   auto add = [&](WORD key, bool up) {
     INPUT one{};
@@ -185,9 +186,9 @@ void Press(const std::vector<WORD>& keys, bool shift = false) {
     one.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
     input.push_back(one);
   };
-  if (shift) add(VK_SHIFT, false);
+  if (held) add(held, false);
   for (WORD key : keys) add(key, false), add(key, true);
-  if (shift) add(VK_SHIFT, true);
+  if (held) add(held, true);
   SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
 }
 
@@ -356,16 +357,21 @@ TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
   const std::pair<Picture, bool> shown =
       WaitForScreen(window, [&](const Picture& p) { return Differs(p, hidden, edit); });
   ASSERT_TRUE(shown.second) << "the edit never showed";
-  EXPECT_EQ(SendMessageA(check, BM_GETCHECK, 0, 0), BST_CHECKED);
+  DWORD_PTR state = 0;
+  SendMessageTimeoutA(check, BM_GETCHECK, 0, 0, SMTO_NORMAL, 5000, &state);
+  EXPECT_EQ(state, static_cast<DWORD_PTR>(BST_CHECKED));
   EXPECT_TRUE(
       WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, check); }).second)
       << "the check box lost its mark when it was checked";
   // Back past Exit, Roll 'em, the results and the parameters.
-  for (int i = 0; i < 5; ++i) Press({VK_TAB}, true);
+  for (int i = 0; i < 5; ++i) Press({VK_TAB}, VK_SHIFT);
   ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == edit; }));
-  EXPECT_TRUE(
-      WaitForScreen(window, [&](const Picture& p) { return Differs(p, shown.first, edit); }).second)
-      << "the multiplier edit shows no mark";
+  EXPECT_TRUE(WaitForScreen(window,
+                            [&](const Picture& p) {
+                              return Differs(p, shown.first, edit) && ShowsSelection(p, edit);
+                            })
+                  .second)
+      << "the multiplier edit shows no selected text";
 
   Press({'3', '0', '0'});
   HWND box = nullptr;
@@ -395,9 +401,12 @@ TEST(PipdeskFocusMark, TheEmptyResultsBoxShowsAFrameWhileItHasTheFocus) {
   HWND roll = GetDlgItem(window, res::IDC_ROLL);
   SetForegroundWindow(window);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
-  ASSERT_TRUE(
-      WaitFor([&] { return FocusOf(window) == GetDlgItem(window, res::IDC_SIZE_FIRST + 3); }));
-  const Picture unfocused = Capture(window);
+  HWND six = GetDlgItem(window, res::IDC_SIZE_FIRST + 3);
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == six; }));
+  // The window as it first shows, on the screen.
+  const std::pair<Picture, bool> unfocused =
+      WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, six); });
+  ASSERT_TRUE(unfocused.second);
   Press({VK_TAB, VK_TAB, VK_TAB});  // past "1" and the parameters
   ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == results; }));
   EXPECT_TRUE(
@@ -406,26 +415,19 @@ TEST(PipdeskFocusMark, TheEmptyResultsBoxShowsAFrameWhileItHasTheFocus) {
   Press({VK_TAB});
   ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == roll; }));
   EXPECT_TRUE(
-      WaitForScreen(window, [&](const Picture& p) { return Same(p, unfocused, results); }).second)
+      WaitForScreen(window, [&](const Picture& p) { return Same(p, unfocused.first, results); })
+          .second)
       << "the results box keeps its frame";
-  Press({VK_TAB}, true);
+  Press({VK_TAB}, VK_SHIFT);
   ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == results; }));
   EXPECT_TRUE(
       WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, results); }).second);
-  // Alt+R rolls, and the focus goes to Roll 'em.
-  INPUT alt_r[4] = {};
-  for (INPUT& key : alt_r) key.type = INPUT_KEYBOARD;
-  alt_r[0].ki.wVk = VK_MENU;
-  alt_r[1].ki.wVk = 'R';
-  alt_r[2].ki.wVk = 'R';
-  alt_r[2].ki.dwFlags = KEYEVENTF_KEYUP;
-  alt_r[3].ki.wVk = VK_MENU;
-  alt_r[3].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(4, alt_r, sizeof(INPUT));
+  Press({'R'}, VK_MENU);  // Alt+R rolls, and the focus goes to Roll 'em
   ASSERT_TRUE(WaitFor([&] { return !ItemText(window, res::IDC_RESULTS).empty(); }));
   EXPECT_TRUE(WaitForScreen(window,
                             [&](const Picture& p) {
-                              return !ShowsDottedLine(p, results) && Differs(p, unfocused, results);
+                              return !ShowsDottedLine(p, results) &&
+                                     Differs(p, unfocused.first, results);
                             })
                   .second)
       << "the results box keeps its frame";
