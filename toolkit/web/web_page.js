@@ -26,7 +26,7 @@ var PipPageLibrary = {
         e = document.createElement(tag);
         if (parent) parent.insertBefore(e, PipPage.drawn ? PipPage.nextOf(parent) : null);
       }
-      if (cls && e.className !== cls) e.className = cls;
+      if (cls && PipPage.classesOf(e) !== cls) e.className = cls;
       if (parent && PipPage.drawn) parent.pipLast = e;
       return e;
     },
@@ -38,10 +38,28 @@ var PipPageLibrary = {
       var P = PipPage, e = P.drawn && P.drawn.contains(parent) && P.nextOf(parent);
       if (!e || e.tagName.toLowerCase() !== tag) return null;
       e.pipDrawn = false;
-      // What only the program's later calls set on a control starts unset, as on a new one.
-      e.removeAttribute('hidden');
-      e.removeAttribute('disabled');
+      // What only the program's later calls set on a control (hidden, disabled) starts unset,
+      // as on a new one, unless those calls set it again: settled as the window is shown, so
+      // that a control drawn hidden and hidden by the program is never shown in between.
+      if (e.hidden || e.disabled) P.stale.push(e);
       return e;
+    },
+    // The classes of `e` less those that show a state the program sets later (chosen,
+    // disabled): a drawn control keeps those until the window is shown (dropUnclaimed).
+    classesOf: function (e) {
+      var cls = e.className;
+      if (!PipPage.drawn || !/ pip-(chosen|disabled)/.test(cls)) return cls;
+      PipPage.stale.push(e);
+      return cls.replace(/ pip-(chosen|disabled)/g, '');
+    },
+    // Gives `e` the class `cls` or takes it away, leaving an element that is as asked as it is.
+    toggleClass: function (e, cls, on) {
+      if (e.classList.contains(cls) !== on) e.classList.toggle(cls, on);
+    },
+    // Sets attribute `name` of `e` to `value` unless it holds that already: taking the drawn
+    // window over changes nothing of it that is already as the program builds it.
+    attr: function (e, name, value) {
+      if (e.getAttribute(name) !== value) e.setAttribute(name, value);
     },
     // Removes what the drawn window has and the build did not claim (nothing, when the page
     // and the program come from the same site), and lets the window be used.
@@ -51,6 +69,27 @@ var PipPageLibrary = {
       [].slice.call(P.drawn.querySelectorAll('*')).forEach(function (e) {
         if (e.pipDrawn) e.remove();
       });
+      P.stale.forEach(function (e) {
+        if (!e.pipVisibleSet) e.removeAttribute('hidden');
+        if (!e.pipEnabledSet) {
+          e.removeAttribute('disabled');
+          P.toggleClass(e, 'pip-disabled', false);
+        }
+      });
+      P.stale = [];
+      // A radio button or check box shows the state the program gave it (drawn checked, it
+      // may have been left unchecked).
+      P.items.forEach(function (it) {
+        if (it.kind === P.RADIO || it.kind === P.CHECK) {
+          P.attr(it.el, 'aria-checked', it.checked ? 'true' : 'false');
+          P.toggleClass(it.el, 'pip-chosen', it.checked);
+        }
+      });
+    },
+    // Lets the window that was drawn into the page be used: no longer inert or busy.
+    release: function () {
+      var P = PipPage;
+      if (!P.drawn) return;
       P.drawn.removeAttribute('inert');
       P.drawn.removeAttribute('aria-busy');
       P.drawn = null;
@@ -123,8 +162,8 @@ var PipPageLibrary = {
     },
     check: function (item, on) {
       item.checked = !!on;
-      item.el.setAttribute('aria-checked', on ? 'true' : 'false');
-      item.el.classList.toggle('pip-chosen', !!on);
+      PipPage.attr(item.el, 'aria-checked', on ? 'true' : 'false');
+      PipPage.toggleClass(item.el, 'pip-chosen', !!on);
       PipPage.updateStops();
     },
     // The button Tab enters a radio group at: its chosen usable one, else its first usable one.
@@ -156,7 +195,7 @@ var PipPageLibrary = {
       for (var i = 0; i < P.items.length; ++i) {
         var it = P.items[i];
         if (it && it.el && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC)
-          it.el.tabIndex = P.isStop(it) ? 0 : -1;
+          P.attr(it.el, 'tabindex', P.isStop(it) ? '0' : '-1');
       }
     },
     // The first and last template index that `item` stands for: its radio group's, or its own.
@@ -294,8 +333,8 @@ var PipPageLibrary = {
       var layout = touch ? P.touchLayout(room) : P.desktopLayout();
       P.place(layout);
       // Only a screen narrower than the smallest finger layout scales the window down.
-      var zoom = Math.min(1, room / layout.w);
-      P.win.style.zoom = zoom < 1 ? String(zoom) : '';
+      var zoom = Math.min(1, room / layout.w), z = zoom < 1 ? String(zoom) : '';
+      if (P.win.style.zoom !== z) P.win.style.zoom = z;
     },
     // Every control at its template rectangle.
     desktopLayout: function () {
@@ -307,14 +346,19 @@ var PipPageLibrary = {
     place: function (layout) {
       var P = PipPage;
       for (var i = 0; i < P.items.length; ++i) {
-        var r = layout.rects[i], s = P.items[i].el.style;
-        s.left = r[0] + 'px';
-        s.top = r[1] + 'px';
-        s.width = r[2] + 'px';
-        s.height = r[3] + 'px';
+        var r = layout.rects[i], e = P.items[i].el;
+        P.setStyle(e, 'left', r[0] + 'px');
+        P.setStyle(e, 'top', r[1] + 'px');
+        P.setStyle(e, 'width', r[2] + 'px');
+        P.setStyle(e, 'height', r[3] + 'px');
       }
-      P.client.style.width = layout.w + 'px';
-      P.client.style.height = layout.h + 'px';
+      P.setStyle(P.client, 'width', layout.w + 'px');
+      P.setStyle(P.client, 'height', layout.h + 'px');
+    },
+    // Sets style property `prop` of `e` unless it has that value (a drawn control stands where
+    // the desktop layout puts it already).
+    setStyle: function (e, prop, value) {
+      if (e.style[prop] !== value) e.style[prop] = value;
     },
     // The width the window's controls may take: the page's less its own and the window's edges.
     room: function () {
@@ -439,23 +483,24 @@ var PipPageLibrary = {
       P.items = [];
       P.groups = [];
       P.queue = [];
+      P.stale = [];
       P.building = true;
-      document.title = title;
+      if (document.title !== title) document.title = title;
       var win = P.drawn || P.element('div', 'pip-window', P.host);
-      win.setAttribute('role', 'dialog');
-      win.setAttribute('aria-label', title);
+      P.attr(win, 'role', 'dialog');
+      P.attr(win, 'aria-label', title);
       if (!P.drawn) win.hidden = true;
       var bar = P.element('div', 'pip-caption-bar', win);
       P.icon = P.element('canvas', 'pip-caption-icon', bar);
-      P.icon.setAttribute('aria-hidden', 'true');
-      P.icon.hidden = true;
+      P.attr(P.icon, 'aria-hidden', 'true');
+      if (!P.drawn) P.icon.hidden = true;  // until the program gives it its pixels
       var head = P.element('span', 'pip-caption-text', bar);
       if (head.textContent !== title) head.textContent = title;
-      head.setAttribute('elementtiming', 'pip-window');  // when the window is first painted
+      P.attr(head, 'elementtiming', 'pip-window');  // when the window is first painted
       var close = P.element('button', 'pip-close', bar);
-      close.type = 'button';
-      close.tabIndex = -1;
-      close.setAttribute('aria-label', 'Close');
+      P.attr(close, 'type', 'button');
+      P.attr(close, 'tabindex', '-1');
+      P.attr(close, 'aria-label', 'Close');
       if (close.textContent !== '\u00d7') close.textContent = '\u00d7';
       close.addEventListener('click', function () {
         if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
@@ -463,12 +508,15 @@ var PipPageLibrary = {
       // What the program tells without moving the focus (a roll's total): said by screen
       // readers when they are idle, never seen.
       P.live = P.element('div', 'pip-live', win);
-      P.live.setAttribute('role', 'status');
-      P.live.setAttribute('aria-live', 'polite');
+      P.attr(P.live, 'role', 'status');
+      P.attr(P.live, 'aria-live', 'polite');
       var client = P.element('div', 'pip-client', win);
       P.natural = { w: width, h: height };
-      client.style.fontFamily = '"' + face + '", "DejaVu Sans", sans-serif';
-      client.style.fontSize = points + 'pt';
+      // Compared as the browser writes it out ("Tahoma" may read back unquoted).
+      var family = document.createElement('div').style;
+      family.fontFamily = '"' + face + '", "DejaVu Sans", sans-serif';
+      if (client.style.fontFamily !== family.fontFamily) client.style.fontFamily = family.fontFamily;
+      P.setStyle(client, 'fontSize', points + 'pt');
       P.win = win;
       P.client = client;
       if (!P.keys) {
@@ -484,14 +532,16 @@ var PipPageLibrary = {
     // Shows the built window, laid out for the screen, with the focus at its first stop.
     show: function () {
       var P = PipPage;
-      // A drawn window kept out of view on a narrow screen shows from here on, as one built.
       P.dropUnclaimed();
       // Laid out while hidden, so that the page computes the window's layout once, for its
       // first paint (the focus below needs that layout anyway); fitted again only when the
-      // shown window has changed the page's width (a scroll bar).
+      // shown window has changed the page's width (a scroll bar). A drawn window that already
+      // stands as laid out is left unchanged, so that its layout holds.
       P.fit();
       P.building = false;
-      P.win.hidden = false;
+      if (P.win.hidden) P.win.hidden = false;
+      // A drawn window kept out of view on a narrow screen shows from here on, as one built.
+      P.release();
       if (P.room() !== P.fittedTo) P.fit();
       P.updateStops();
       for (var i = 0; i < P.items.length; ++i) {
@@ -506,8 +556,9 @@ var PipPageLibrary = {
     // The caption bar's icon, `size` pixels square, shown (its pixels are the caller's).
     showIcon: function (size) {
       var c = PipPage.icon;
-      c.width = c.height = size;
-      c.hidden = false;
+      if (c.width !== size) c.width = size;
+      if (c.height !== size) c.height = size;
+      if (c.hidden) c.hidden = false;
       return c;
     },
     setText: function (index, t) {
@@ -515,7 +566,7 @@ var PipPageLibrary = {
       if (it.textBox) {
         if (it.el.textContent !== t) it.el.textContent = t;
       } else if (it.kind === P.EDIT) {
-        it.el.value = t;
+        if (it.el.value !== t) it.el.value = t;
         it.last = t;
       } else if (it.kind === P.STATIC) {
         P.setCaption(it.el, t);
@@ -525,14 +576,18 @@ var PipPageLibrary = {
       }
     },
     setVisible: function (index, on) {
-      PipPage.items[index].el.hidden = !on;
+      var e = PipPage.items[index].el;
+      e.pipVisibleSet = true;
+      if (e.hidden !== !on) e.hidden = !on;
       PipPage.updateStops();
     },
     setEnabled: function (index, on) {
-      var it = PipPage.items[index];
-      it.el.classList.toggle('pip-disabled', !on);
-      if ('disabled' in it.el && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC)
-        it.el.disabled = !on;
+      var it = PipPage.items[index], e = it.el;
+      PipPage.toggleClass(e, 'pip-disabled', !on);
+      e.pipEnabledSet = true;
+      if ('disabled' in e && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC &&
+          e.disabled !== !on)
+        e.disabled = !on;
       PipPage.updateStops();
     },
     build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
@@ -544,75 +599,73 @@ var PipPageLibrary = {
         if (!P.groups[group]) {
           P.groups[group] = [];
           P.groups[group].box = P.element('div', 'pip-radio-group', P.client);
-          P.groups[group].box.setAttribute('role', 'radiogroup');
-          if (groupName) P.groups[group].box.setAttribute('aria-label', groupName);
+          P.attr(P.groups[group].box, 'role', 'radiogroup');
+          if (groupName) P.attr(P.groups[group].box, 'aria-label', groupName);
         }
         parent = P.groups[group].box;
         P.groups[group].push(item);
       }
       if (kind === P.GROUP_BOX) {
-        e = P.element('div', 'pip-frame', parent);
+        e = P.element('div', 'pip-frame' + (style & P.S_ALIGNCENTER ? ' pip-center' : ''), parent);
         var label = P.element('span', 'pip-frame-caption', e);
         P.setCaption(label, caption);
-        if (style & P.S_ALIGNCENTER) e.classList.add('pip-center');
         item.label = label;
       } else if (kind === P.STATIC) {
         e = P.element('div', 'pip-static', parent);
         if (caption.indexOf('\n') >= 0 && name !== caption.replace(/\n/g, ' ')) {
           // Drawn one letter a line, read as the word it spells.
-          e.setAttribute('role', 'img');
-          e.setAttribute('aria-label', name);
+          P.attr(e, 'role', 'img');
+          P.attr(e, 'aria-label', name);
         }
         P.setCaption(e, caption);
       } else if (kind === P.EDIT && (style & P.S_MULTILINE) && (style & P.S_READONLY)) {
         // A read-only text box: text in a box of its own, which lays out a long results text
         // in about half the time a text area takes; still selectable, scrolled by the keys.
-        e = P.element('div', 'pip-edit pip-text-box', parent);
-        e.setAttribute('role', 'textbox');
-        e.setAttribute('aria-readonly', 'true');
-        e.setAttribute('aria-multiline', 'true');
-        e.setAttribute('aria-label', name);
+        var scroll = style & (P.S_VSCROLL | P.S_HSCROLL) ? ' pip-scroll' : '';
+        e = P.element('div', 'pip-edit pip-text-box' + scroll, parent);
+        P.attr(e, 'role', 'textbox');
+        P.attr(e, 'aria-readonly', 'true');
+        P.attr(e, 'aria-multiline', 'true');
+        P.attr(e, 'aria-label', name);
         item.textBox = true;
-        if (style & (P.S_VSCROLL | P.S_HSCROLL)) e.classList.add('pip-scroll');
       } else if (kind === P.EDIT) {
         var multi = !!(style & P.S_MULTILINE);
         e = P.element(multi ? 'textarea' : 'input', 'pip-edit', parent);
-        if (!multi) e.type = 'text';
-        e.spellcheck = false;
-        e.setAttribute('autocomplete', 'off');
-        e.setAttribute('aria-label', name);
-        if (style & P.S_NUMBER) e.inputMode = 'numeric';
-        if (style & P.S_READONLY) e.readOnly = true;
-        if (multi) e.wrap = 'off';
+        if (!multi) P.attr(e, 'type', 'text');
+        P.attr(e, 'spellcheck', 'false');
+        P.attr(e, 'autocomplete', 'off');
+        P.attr(e, 'aria-label', name);
+        if (style & P.S_NUMBER) P.attr(e, 'inputmode', 'numeric');
+        if (style & P.S_READONLY) P.attr(e, 'readonly', '');
+        if (multi) P.attr(e, 'wrap', 'off');
         e.addEventListener('keydown', function () { P.remember(item); });
         e.addEventListener('beforeinput', function (ev) { P.beforeEdit(item, ev); });
         e.addEventListener('input', function () { P.edited(item); });
       } else {
-        e = P.element('button', 'pip-button', parent);
-        e.type = 'button';
+        var cls = kind === P.CHECK ? ' pip-check' + (style & P.S_LEFTTEXT ? ' pip-left-text' : '') :
+                  ' pip-push' + (ex & P.EX_CLIENTEDGE ? ' pip-value' : '') +
+                  (style & P.S_DEFPUSH ? ' pip-default' : '');
+        e = P.element('button', 'pip-button' + cls, parent);
+        P.attr(e, 'type', 'button');
         var face = e;
+        // A drawn control keeps the state it was drawn with until the window is shown, when
+        // it takes the program's (dropUnclaimed).
+        var unchecked = P.drawn ? null : 'false';
         if (kind === P.CHECK) {
-          e.classList.add('pip-check');
-          if (style & P.S_LEFTTEXT) e.classList.add('pip-left-text');
           P.element('span', 'pip-box', e);
           face = P.element('span', 'pip-check-caption', e);
-          e.setAttribute('role', 'checkbox');
-          e.setAttribute('aria-checked', 'false');
-        } else {
-          e.classList.add('pip-push');
-          if (kind === P.RADIO) {
-            e.setAttribute('role', 'radio');
-            e.setAttribute('aria-checked', 'false');
-          }
-          if (ex & P.EX_CLIENTEDGE) e.classList.add('pip-value');
-          if (style & P.S_DEFPUSH) e.classList.add('pip-default');
+          P.attr(e, 'role', 'checkbox');
+          if (unchecked) e.setAttribute('aria-checked', unchecked);
+        } else if (kind === P.RADIO) {
+          P.attr(e, 'role', 'radio');
+          if (unchecked) e.setAttribute('aria-checked', unchecked);
         }
         P.setCaption(face, caption);
         // A caption with a mnemonic or line breaks, or one that says less than the name (an
         // "Enable" box reads "Enable Size of Die"), is read by the name.
         if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
-          e.setAttribute('aria-label', name);
-        if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
+          P.attr(e, 'aria-label', name);
+        if (item.mnemonic) P.attr(e, 'aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
         e.addEventListener('mousedown', function () {
           // The focus the window gave at its start is a keyboard's and shows its mark; a click
           // on that very button lets the mouse take it afresh, which shows none.
@@ -624,10 +677,12 @@ var PipPageLibrary = {
         });
         item.face = face;
       }
-      if (kind !== P.GROUP_BOX && kind !== P.STATIC) e.tabIndex = (style & P.S_TABSTOP) ? 0 : -1;
+      // A drawn control has the tab stops it is shown with; show() sets them in either case.
+      if (kind !== P.GROUP_BOX && kind !== P.STATIC && !P.drawn)
+        e.tabIndex = (style & P.S_TABSTOP) ? 0 : -1;
       item.rect = [x, y, w, h];  // in the template's geometry; fit() places it
-      e.dataset.index = index;  // where the control stands in the template
-      if (id >= 0) e.dataset.id = id;
+      P.attr(e, 'data-index', String(index));  // where the control stands in the template
+      if (id >= 0) P.attr(e, 'data-id', String(id));
       e.pipItem = item;
       item.el = e;
       P.items[index] = item;
@@ -698,7 +753,8 @@ var PipPageLibrary = {
     var P = PipPage;
     // The caption bar shows the drawing itself: encoding it as an image would cost more.
     var canvas = which === 0 ? P.showIcon(size) : document.createElement('canvas');
-    canvas.width = canvas.height = size;
+    if (canvas.width !== size) canvas.width = size;
+    if (canvas.height !== size) canvas.height = size;
     var ctx = canvas.getContext('2d');
     var img = ctx.createImageData(size, size);
     for (var i = 0; i < size * size; ++i) {
