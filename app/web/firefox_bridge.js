@@ -26,7 +26,11 @@ const ops = {
       userDataDir: req.profile, args: ['--width=800', '--height=700'],
       extraPrefsFirefox: req.prefs || {},
     });
-    page = (await browser.pages())[0] || (await browser.newPage());
+    // The tab that a headless Firefox opens with never gets the focus (no element in it
+    // matches :focus); a tab opened after it does.
+    const first = (await browser.pages())[0];
+    page = await browser.newPage();
+    if (first) await first.close();
     return null;
   },
   async goto(req) {

@@ -27,6 +27,16 @@ return picks.filter(e => e.getClientRects().length && (!box || box.contains(e)))
 });
 """
 
+# Whether the focused control's dotted focus mark is drawn, as the page's style gives it: on a
+# push button's inner face, on a check box's caption, on the page's own link.
+FOCUS_MARKED = """
+var a = document.activeElement;
+if (!a || a === document.body) return false;
+if (a.matches('.pip-push')) return getComputedStyle(a, '::after').outlineStyle === 'dotted';
+var face = a.matches('.pip-check') ? a.querySelector('.pip-check-caption') : a;
+return getComputedStyle(face).outlineStyle === 'dotted';
+"""
+
 # Sizes of every visible target: [what, width, height, value or push button].
 TARGET_SIZES = """
 return [...document.querySelectorAll(
@@ -88,22 +98,15 @@ class Covering(Page):
             self.click("IDC_SIZE_FIRST", 3)
 
     def test_nothing_covers_anything_in_any_state(self):
-        # Firefox's keys sent over WebDriver BiDi count as no keyboard use for :focus-visible
-        # (nor do they activate a focused button), so there only the mouse runs are taken.
-        # WebKit shows no focus for the OK that the limit message focuses after typing.
-        engine = pipdesk_web_test.ENGINE
         for state, reach in (("start", self.start), ("every column shown", self.show_every_column),
                              ("the limit message", self.show_limit_message),
                              ("the guide open", self.open_guide), ("ended", self.end)):
             for keyboard in (True, False):
-                if keyboard and (engine == "firefox" or (
-                        engine == "webkit" and reach == self.show_limit_message)):
-                    continue
                 with self.subTest(state=state, keyboard=keyboard):
                     self.load()
                     reach(keyboard)
-                    self.assertEqual(self.js("return !!document.querySelector(':focus-visible')"),
-                                     keyboard, "the focus is drawn after keys, not after clicks")
+                    self.assertEqual(self.js(FOCUS_MARKED), keyboard,
+                                     "the focus is drawn after keys, not after clicks")
                     seen = self.js(SHOWN_AT_CENTRE)
                     self.assertGreater(len(seen), 2)
                     self.assertEqual([s for s in seen if not s[1]], [])

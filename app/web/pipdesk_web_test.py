@@ -183,6 +183,29 @@ class Page(Browser):
     def guide_shown(self):
         return self.js("return !document.getElementById('pip-guide').hidden")
 
+    def mark_drawn(self, selector):
+        """Whether the focused element `selector` shows that it has the focus, as drawn: its
+        pictures with the focus and without differ around its edge (the 8 pixels inside its
+        border). A push button's face stays where it was. The edit's caret is hidden for the
+        pictures: it blinks, and it is no mark."""
+        self.assertTrue(self.focused_is(selector), selector + " has the focus")
+        self.js("arguments[0].style.caretColor = 'transparent'", Element(selector))
+        try:
+            focused = png_pixels.pixels(self.driver.screenshot(selector))
+            self.js("arguments[0].blur()", Element(selector))
+            plain = png_pixels.pixels(self.driver.screenshot(selector))
+        finally:
+            self.js("arguments[0].style.caretColor = ''; arguments[0].focus()", Element(selector))
+        height, width = len(plain), len(plain[0])
+        self.assertEqual((len(focused), len(focused[0])), (height, width))
+        edge = lambda x, y: min(x, y, width - 1 - x, height - 1 - y) < 8
+        changed = [(x, y) for y in range(height) for x in range(width)
+                   if focused[y][x] != plain[y][x]]
+        if self.js("return arguments[0].matches('.pip-push')", Element(selector)):
+            self.assertEqual([p for p in changed if not edge(*p)], [],
+                             selector + ": the face does not move with the focus")
+        return any(edge(*p) for p in changed)
+
 
 class Session(Page):
     def test_start_up_line_and_controls(self):
@@ -445,21 +468,43 @@ class Keyboard(Page):
                                 74])
 
     def test_every_tab_stop_shows_that_it_has_the_focus(self):
-        if ENGINE != "chromium":
-            # Whether a focus is drawn follows the browser's own judgement of keyboard use
-            # (:focus-visible): Firefox counts no key sent over WebDriver BiDi, and WebKit
-            # draws none for the stop the page focuses as it starts.
-            self.skipTest("%s: no focus drawn for driven keys" % ENGINE)
-        element = Element("[data-pip-test-focus]")
+        # From the stop the panel focuses as it starts, before any key, then by Tab.
+        element = "[data-pip-test-focus]"
         for at in [self.focused_index()] + [self.tab() for _ in range(12)]:
             self.js("document.querySelectorAll('[data-pip-test-focus]').forEach(e =>"
                     " e.removeAttribute('data-pip-test-focus'));"
                     " document.activeElement.setAttribute('data-pip-test-focus', '')")
-            focused = self.driver.screenshot(element.selector)
-            self.js("arguments[0].blur()", element)
-            self.assertNotEqual(self.driver.screenshot(element.selector), focused,
-                                "stop %d draws a focus mark" % at)
-            self.js("arguments[0].focus()", element)
+            self.assertTrue(self.mark_drawn(element), "stop %d draws a focus mark" % at)
+
+    def test_a_pointer_takes_the_focus_without_a_mark_and_a_key_brings_it_back(self):
+        two, four = sel("IDC_SIZE_FIRST"), sel("IDC_SIZE_FIRST", 1)
+        self.click("IDC_SIZE_FIRST")
+        self.assertFalse(self.mark_drawn(two), "a clicked button shows no mark")
+        self.keys("ArrowDown")
+        self.assertTrue(self.mark_drawn(four), "after a key the focus is drawn again")
+        # An edit shows that it takes the typing however it got the focus.
+        self.click("IDC_PARAMS")
+        self.assertTrue(self.mark_drawn(sel("IDC_PARAMS")), "a clicked edit")
+        # The limit message's OK: unmarked after a paste by the mouse, marked after typing.
+        ok = ".pip-message .pip-ok"
+        self.click("IDC_SIZE_MULT_ON")
+        self.click("IDC_SIZE_MULT")
+        self.js("arguments[0].select(); document.execCommand('insertText', false, '300')",
+                self.el("IDC_SIZE_MULT"))
+        self.wait(lambda: self.message() is not None, "the limit message")
+        self.assertFalse(self.mark_drawn(ok), "OK after the mouse")
+        self.keys("Enter")
+        self.assertIsNone(self.message())
+        self.keys("End", "Backspace", "Backspace", "Backspace")
+        self.driver.keys("3", "0", "0")
+        self.wait(lambda: self.message() is not None, "the limit message")
+        self.assertTrue(self.mark_drawn(ok), "OK after keys")
+        self.keys("Enter")
+        # The notice once pipdesk has ended by its keys: its button is drawn focused.
+        self.alt("x")
+        self.wait(lambda: self.js("return !!document.getElementById('pip-start-again')"),
+                  "the notice that pipdesk has ended")
+        self.assertTrue(self.mark_drawn("#pip-start-again"))
 
     def focused_id(self):
         return self.js("return document.activeElement.dataset.id")
@@ -481,13 +526,9 @@ class Keyboard(Page):
         self.keys("ArrowUp")
         self.assertEqual(self.focused_id(), str(first + 11))
         self.assertIn("100-sided", self.value("IDC_PARAMS"))
-        # Space on a check box toggles it. Space is the browser's own activation of a focused
-        # button, which Firefox does not give to key presses sent over WebDriver BiDi (they
-        # reach the page as keys, and Return's keypress even carries a character).
+        # Space on a check box toggles it (the browser's own activation of a focused button).
         self.click("IDC_SIZE_MULT_ON")
         self.assertTrue(self.shown("IDC_SIZE_MULT"))
-        if ENGINE == "firefox":
-            return
         self.keys(" ")
         self.assertFalse(self.shown("IDC_SIZE_MULT"))
 
@@ -635,12 +676,7 @@ class Contract(Browser):
         server.start()
         self.addCleanup(server.stop)
         driver = self.browser()
-        page = server.origin + "/web_site_test.html"
-        if ENGINE == "firefox":
-            # The keyboard model presses its keys as script events, and Firefox draws the
-            # focus (:focus-visible) only after keys it counts as a person's.
-            page += "?--gtest_filter=-WebSite.KeepsTheKeyboardModel"
-        driver.get(page)
+        driver.get(server.origin + "/web_site_test.html")
         end = time.time() + 60
         while time.time() < end:
             ask = driver.js("return window.pipTestExit !== undefined ? 'done' :"

@@ -17,6 +17,8 @@ import sys
 import tempfile
 import time
 
+import png_pixels
+
 sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
@@ -256,6 +258,18 @@ class WebKit(_Selenium):
         super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
                                              options=opts))
         self.driver.set_window_size(800, 700)
+
+    def screenshot(self, selector):
+        # WebKitWebDriver's element screenshots come out black under Xvfb; its screenshots of
+        # the whole view are drawn: the element's box is cut out of one, taken once the page
+        # has painted what changed (it shows the last frame drawn).
+        box = self.js("var e = arguments[0]; e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+                      " var r = e.getBoundingClientRect(), k = devicePixelRatio;"
+                      " var box = [r.left * k, r.top * k, r.right * k, r.bottom * k].map(Math.round);"
+                      " return new Promise(function (done) { requestAnimationFrame(function () {"
+                      " requestAnimationFrame(function () { done(box); }); }); })",
+                      Element(selector))
+        return png_pixels.png(png_pixels.pixels(self.driver.get_screenshot_as_png(), box))
 
     @classmethod
     def stop_display(cls):

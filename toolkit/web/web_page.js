@@ -10,6 +10,7 @@
 
 var PipPageLibrary = {
   $PipPage__deps: ['malloc', 'free'],
+  $PipPage__postset: 'PipPage.trackInput();',
   $PipPage: {
     // Besides these, the numbers shared with the C++ side (control kinds as RADIO, style bits as
     // S_NUMBER, events as CLICKED packed as kind * KIND_STEP + id, IDCANCEL, ID_HELP), which the
@@ -17,6 +18,26 @@ var PipPageLibrary = {
     host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
     box: null, guide: null, ended: false,
 
+    // Keeps on the page's root how the person last gave input, which decides whether the
+    // focused control shows its mark, as a desktop dialog decides it: html.pip-keyboard at the
+    // start and after any key, html.pip-pointer after a press of a mouse, pen or finger. Events
+    // that scripts make (the guide link's F1) are not the person's and change nothing.
+    trackInput: function () {
+      var root = document.documentElement;
+      function set(pointer) {
+        root.classList.toggle('pip-keyboard', !pointer);
+        root.classList.toggle('pip-pointer', pointer);
+      }
+      set(false);
+      window.addEventListener('keydown', function (ev) {
+        if (ev.isTrusted) set(false);
+      }, true);
+      ['pointerdown', 'mousedown', 'touchstart'].forEach(function (type) {
+        window.addEventListener(type, function (ev) {
+          if (ev.isTrusted) set(true);
+        }, { capture: true, passive: true });
+      });
+    },
     element: function (tag, cls, parent) {
       var e = document.createElement(tag);
       if (cls) e.className = cls;
@@ -443,11 +464,6 @@ var PipPageLibrary = {
         if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
           e.setAttribute('aria-label', name);
         if (item.mnemonic) e.setAttribute('aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
-        e.addEventListener('mousedown', function () {
-          // The focus the window gave at its start is a keyboard's and shows its mark; a click
-          // on that very button lets the mouse take it afresh, which shows none.
-          if (document.activeElement === e) e.blur();
-        });
         e.addEventListener('click', function (ev) {
           ev.preventDefault();
           if (!P.box) P.clicked(item);
