@@ -330,7 +330,7 @@ TEST_F(Pipdesk, AssistiveActionsRunTheSameHandlersAsThePerson) {
     }
 
     // The parameters line and the results take no text from an assistive tool, and offer it
-    // no editable text (no write is answered as done): the line still names the next roll.
+    // no editable text (a tool sees they cannot be written): the line still names the next roll.
     for (int id : {IDC_PARAMS, IDC_RESULTS}) {
       const QString before = As<QPlainTextEdit>(site, id)->toPlainText();
       Access(site, id)->setText(QAccessible::Value, QStringLiteral("300"));

@@ -5,7 +5,9 @@
 # bar offers assistive tools two buttons, "Minimise" and "Close" (no maximise), and pressing
 # Close ends pipdesk with status 0. The limit message, brought by an assistive tool's "300" in a
 # multiplier, has the same caption bar with Close alone, which closes it; the multiplier then
-# holds "250". The tool that set the "300" has its answer while the message is still up.
+# holds "250". The tool that set the "300" has its answer while the message is still up. The
+# tree holds together as on X: each object where its parent lists it, the columns among the
+# window's children.
 # Usage: pipdesk_wayland_test.sh PIPDESK
 # weston runs with a runtime folder and a socket name of its own; only weston, the session
 # bus this test starts and pipdesk are stopped, by their ids.
@@ -120,6 +122,17 @@ if buttons != [("push button", "Minimise"), ("push button", "Close")]:
 named = [n.get_name() for n in everything(top) if re.search("maxim|restore", n.get_name(), re.I)]
 if named:
     fail(f"the window offers {named}")
+# With the controls in a client area under the caption bar, every object is still the child its
+# parent lists where it says, and the columns are groupings among the window's children.
+for node in everything(top):
+    for i, child in enumerate(children(node)):
+        if child.get_parent() != node or child.get_index_in_parent() != i:
+            fail(f"{child.get_name()!r}, child {i} of {node.get_name()!r}, names "
+                 f"{child.get_parent() and child.get_parent().get_name()!r} as its parent, "
+                 f"index {child.get_index_in_parent()}")
+columns = [n.get_name() for n in children(top) if n.get_role() == Atspi.Role.PANEL]
+if columns != ["Size of Die", "Number of Dice"]:
+    fail(f"the window's groupings are {columns}, not the size and the count column")
 
 # A helper's program: sets "300" into pipdesk's die size multiplier as an assistive tool does.
 SET_TEXT = """

@@ -4,6 +4,8 @@
 #include <QAccessibleObject>
 #include <QWidget>
 
+#include "toolkit/qt/dialog_access.h"
+
 namespace tk::qt {
 namespace {
 
@@ -60,7 +62,10 @@ void AnnounceIn(QWidget* window, const QString& text) {
   static const bool kFactoryInstalled = (QAccessible::installFactory(AnnouncerInterfaceFor), true);
   (void)kFactoryInstalled;
   Announcer* announcer = AnnouncerOf(window);
-  if (!announcer) announcer = new Announcer(window);
+  if (!announcer) {
+    announcer = new Announcer(window);
+    ListInDialog(announcer);
+  }
   announcer->text = text;
   if (!QAccessible::isActive()) return;
   // Shown anew each time: a screen reader speaks a notification as it appears.

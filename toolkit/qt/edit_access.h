@@ -4,6 +4,11 @@
 // typing would. A change a tool makes is handed to the dialog after the tool's call has been
 // answered (ChangedByAssistiveTool), so a handler that opens a message box never keeps the
 // tool waiting. A read-only edit offers no editable text.
+// What a tool is answered: True for every editable-text call, a refused change too. "-5" or
+// "abc" set into a multiplier leaves "1" there and is answered True, as is any write into a
+// read-only box. The answer is Qt's bridge's, not ours: the interface's calls return nothing it
+// could pass on, and it answers each call True once the call has run; Qt offers no public way
+// to answer otherwise. A tool learns what went in by reading the text back.
 #pragma once
 
 class QLineEdit;

@@ -6,6 +6,8 @@
 #include <QButtonGroup>
 #include <QVariant>
 
+#include "toolkit/qt/dialog_access.h"
+
 namespace tk::qt {
 namespace {
 
@@ -15,10 +17,10 @@ class GroupInterface : public QAccessibleObject {
  public:
   explicit GroupInterface(QButtonGroup* group) : QAccessibleObject(group) {}
 
+  // The dialog that owns the group, which lists it after its widgets (dialog_access.h).
   QAccessibleInterface* parent() const override {
-    const QList<QAbstractButton*> members = buttons();
-    QWidget* holder = members.isEmpty() ? nullptr : members.front()->parentWidget();
-    return holder ? QAccessible::queryAccessibleInterface(holder) : nullptr;
+    QObject* owner = object()->parent();
+    return owner && owner->isWidgetType() ? QAccessible::queryAccessibleInterface(owner) : nullptr;
   }
   QAccessibleInterface* child(int) const override { return nullptr; }
   int childCount() const override { return 0; }
@@ -72,7 +74,9 @@ QAccessibleInterface* GroupInterfaceFor(const QString& key, QObject* object) {
 void NameGroup(QButtonGroup* group, const QString& name) {
   static const bool kFactoryInstalled = (QAccessible::installFactory(GroupInterfaceFor), true);
   (void)kFactoryInstalled;
+  const bool named = group->property(kNameProperty).isValid();
   group->setProperty(kNameProperty, name);
+  if (!named) ListInDialog(group);
 }
 
 QAccessibleInterface* GroupInterfaceOf(const QAbstractButton* button) {

@@ -15,6 +15,7 @@
 #include "toolkit/column_names.h"
 #include "toolkit/qt/announcer.h"
 #include "toolkit/qt/caption_bar.h"
+#include "toolkit/qt/dialog_access.h"
 #include "toolkit/qt/group_access.h"
 #include "toolkit/qt/qt_icon.h"
 #include "toolkit/qt/qt_text.h"
@@ -165,7 +166,9 @@ class QtSite::ClientArea : public QWidget {
 };
 
 DialogWindow::DialogWindow(QtSite& site, Qt::WindowFlags flags)
-    : QDialog(nullptr, flags), site_(site) {}
+    : QDialog(nullptr, flags), site_(site) {
+  OfferDialogAccess();  // before any tool can ask for the window's interface
+}
 
 void DialogWindow::setVisible(bool visible) {
   if (visible) site_.BuildShown();
