@@ -67,6 +67,14 @@ const ops = {
     await page.setViewport({ width: req.width, height: req.height, deviceScaleFactor: req.ratio });
     return null;
   },
+  async accessible(req) {
+    // Firefox's own accessibility finds the elements of a role and name (BiDi's locator).
+    const value = { role: req.role };
+    if (req.name !== null) value.name = req.name;
+    const found = await page.mainFrame().browsingContext.locateNodes(
+        { type: 'accessibility', value });
+    return found.length;
+  },
   async text(req) {
     const e = await page.$(req.selector);
     return e ? await e.evaluate((n) => n.innerText) : null;

@@ -7,7 +7,9 @@ import os
 import unittest
 
 import pipdesk_web_test
+import web_driver
 from pipdesk_web_test import Page, sel
+from web_driver import Profile, Unsupported
 
 # Every control the page shows as a target or a text, with what the page shows at its centre.
 # Frames let pointers through to what they enclose, so they have no centre of their own.
@@ -135,24 +137,34 @@ TEMPLATE_RECTS = {
 
 
 class Screens(Page):
+    """Phones and a tablet: a browser of its own whose only pointer is a finger."""
+
+    reason = None
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.profile = Profile()
+        try:
+            cls.driver = web_driver.start(pipdesk_web_test.ENGINE, cls.profile.__enter__(),
+                                          touch_screen=True)
+        except Unsupported as e:
+            cls.driver, cls.reason = None, "%s: %s" % (pipdesk_web_test.ENGINE, e)
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.driver:
+            cls.driver.quit()
+        cls.profile.__exit__()
+
     def setUp(self):
-        if not hasattr(self.driver, "cdp"):
-            self.skipTest("%s: screens and touch are emulated through Chromium's DevTools"
-                          % pipdesk_web_test.ENGINE)
+        if self.reason:
+            self.skipTest(self.reason)
         super().setUp()
 
-    def emulate(self, width, height, touch):
-        self.driver.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1,
-            "mobile": touch})
-        self.driver.cdp("Emulation.setTouchEmulationEnabled",
-                        {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
-
     def tearDown(self):
-        if not hasattr(self.driver, "cdp"):
-            return
-        self.emulate(800, 700, False)
-        self.driver.cdp("Emulation.clearDeviceMetricsOverride", {})
+        if self.driver:
+            self.driver.clear_viewport()
 
     def show_all(self):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
@@ -162,10 +174,11 @@ class Screens(Page):
         report = []
         for width, height, big, small in VIEWPORTS:
             with self.subTest(width=width, height=height):
-                self.emulate(width, height, True)
+                self.step(self.driver.viewport, width, height, 3)
                 self.load()
                 self.show_all()
                 self.assertEqual(self.js("return [innerWidth, devicePixelRatio]"), [width, 3])
+                self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
                 self.assertEqual(self.js("return document.querySelector('.pip-window')"
                                          ".style.zoom"), "", "laid out, not scaled down")
                 sizes = self.assert_finger_sized_and_uncovered(big, small)
@@ -201,9 +214,9 @@ class Screens(Page):
                              self.js("return innerWidth"), "no sideways scrolling")
         return sizes
 
+
+class Desktop(Page):
     def test_a_desktop_keeps_the_template_geometry_centred(self):
-        self.emulate(800, 700, False)
-        self.load()
         self.show_all()
         client = self.js("var r = document.querySelector('.pip-client').getBoundingClientRect();"
                          " return [r.left, r.top, r.width, r.height]")
@@ -218,13 +231,17 @@ class Screens(Page):
         self.assertEqual(self.js("return document.querySelector('.pip-window').style.zoom"), "")
         self.assertFalse(self.js("return document.documentElement.classList.contains('pip-touch')"))
         # Centred across; window and guide link together centred down the page.
+        width, height = self.js("var d = document.documentElement;"
+                                " return [d.clientWidth, d.clientHeight]")
         win = self.js("var r = document.querySelector('.pip-window').getBoundingClientRect();"
                       " return [r.left, r.right, r.top]")
         below = self.js("return document.querySelector('.pip-links').getBoundingClientRect()"
                         ".bottom")
-        self.assertAlmostEqual(win[0], 800 - win[1], delta=1)
+        self.assertAlmostEqual(win[0], width - win[1], delta=1)
         self.assertGreater(win[2], 50)
-        self.assertAlmostEqual(win[2], 700 - below, delta=12)
+        self.assertAlmostEqual(win[2], height - below, delta=12)
+
+    show_all = Screens.show_all
 
 
 if __name__ == "__main__":

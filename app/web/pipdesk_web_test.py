@@ -250,8 +250,11 @@ class Session(Page):
 
     def test_a_tap_works_like_a_click(self):
         state = self.state()
+        self.js("window.pipTestPointers = []; document.addEventListener('pointerdown',"
+                " e => pipTestPointers.push(e.pointerType), true)")
         self.step(self.driver.tap, sel("IDC_ROLL"))
         self.settle()
+        self.assertEqual(self.js("return pipTestPointers"), ["touch"], "a finger's tap")
         self.assert_panel(*expected(state, "click=%d" % ID["IDC_ROLL"])[:2])
 
     def test_multipliers_typed_and_pasted_with_the_limit_message(self):
@@ -550,17 +553,30 @@ class Keyboard(Page):
 
 
 class Accessibility(Page):
+    """What a screen reader gets: each control's role and name as the browser's accessibility
+    gives them, in every engine. Their states and values come from the browser's tree where
+    the driver shows it (Chromium); Firefox's and WebKit's drivers tell an element's role and
+    name but no state or value, so there those are read as the page gives them to the
+    browser, its ARIA and its edits' values through the DOM."""
+
     def ax_nodes(self):
-        """(role, name) -> [node] of the browser's accessibility tree, ignored nodes left out."""
+        """(role, name) -> [node] of Chromium's accessibility tree, ignored nodes left out;
+        None where the driver shows no such tree."""
         seen = {}
-        # Only Chromium's driver shows the browser's accessibility tree.
-        for n in self.step(self.driver.accessibility_tree):
+        try:
+            nodes = self.driver.accessibility_tree()
+        except Unsupported:
+            return None
+        for n in nodes:
             if n.get("ignored"):
                 continue
             role = n.get("role", {}).get("value")
             name = n.get("name", {}).get("value", "")
             seen.setdefault((role, name), []).append(n)
         return seen
+
+    def counts(self, pairs):
+        return self.step(self.driver.accessible_counts, list(pairs))
 
     @staticmethod
     def prop(node, name):
@@ -569,6 +585,10 @@ class Accessibility(Page):
                 return p["value"].get("value")
         return None
 
+    def aria(self, selector, attribute):
+        return self.js("var e = document.querySelector(arguments[0]);"
+                       " return e && e.getAttribute(arguments[1])", selector, attribute)
+
     def live_text(self):
         return self.js("var l = document.querySelector('[role=status][aria-live=polite]');"
                        " return l ? l.textContent : null")
@@ -576,29 +596,39 @@ class Accessibility(Page):
     def test_roles_and_names_in_the_browsers_accessibility_view(self):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON"):
             self.click(name)  # every column shown
-        seen = self.ax_nodes()
-        for role, name in [("radiogroup", "Size of Die"), ("radiogroup", "Number of Dice"),
-                           ("radiogroup", "Add to each Die"), ("radiogroup", "Add to each roll"),
-                           ("radiogroup", "Sign of Add to each Die"),
-                           ("radiogroup", "Sign of Add to each roll"),
-                           ("radio", "100"), ("radio", "20"),
-                           ("checkbox", "Enable Size of Die"), ("checkbox", "Enable Number of Dice"),
-                           ("checkbox", "Enable Add to each Die"),
-                           ("checkbox", "Enable Add to each roll"),
-                           ("checkbox", "Enable Multiply die size"),
-                           ("checkbox", "Enable Multiply number of dice"),
-                           ("button", "Roll 'em"), ("button", "Exit"), ("button", "Clear"),
-                           ("textbox", "Your Parameters"), ("textbox", "Results")]:
-            self.assertIn((role, name), seen, "%s named %r" % (role, name))
+        named = [("radiogroup", "Size of Die"), ("radiogroup", "Number of Dice"),
+                 ("radiogroup", "Add to each Die"), ("radiogroup", "Add to each roll"),
+                 ("radiogroup", "Sign of Add to each Die"),
+                 ("radiogroup", "Sign of Add to each roll"),
+                 ("radio", "100"), ("radio", "20"), ("radio", "6"),
+                 ("checkbox", "Enable Size of Die"), ("checkbox", "Enable Number of Dice"),
+                 ("checkbox", "Enable Add to each Die"),
+                 ("checkbox", "Enable Add to each roll"),
+                 ("checkbox", "Enable Multiply die size"),
+                 ("checkbox", "Enable Multiply number of dice"),
+                 ("button", "Roll 'em"), ("button", "Exit"), ("button", "Clear"),
+                 ("textbox", "Your Parameters"), ("textbox", "Results")]
+        unnamed = [("checkbox", "Enable"), ("radiogroup", "Add to")]
+        counts = self.counts(named + unnamed)
+        for role, name in named:
+            self.assertGreaterEqual(counts[(role, name)], 1, "%s named %r" % (role, name))
             if role != "radio":  # "20" is a size and a count
-                self.assertEqual(len(seen[(role, name)]), 1, "one %s named %r" % (role, name))
-        self.assertNotIn(("checkbox", "Enable"), seen, "no box is only \"Enable\"")
-        self.assertNotIn(("radiogroup", "Add to"), seen)
-        six = [n for n in seen[("radio", "6")] if self.prop(n, "checked") == "true"]
-        self.assertEqual(len(six), 1, "the chosen size reads as checked")
+                self.assertEqual(counts[(role, name)], 1, "one %s named %r" % (role, name))
+        self.assertEqual(counts[("checkbox", "Enable")], 0, "no box is only \"Enable\"")
+        self.assertEqual(counts[("radiogroup", "Add to")], 0)
+        seen = self.ax_nodes()
+        if seen is not None:
+            six = [n for n in seen[("radio", "6")] if self.prop(n, "checked") == "true"]
+            self.assertEqual(len(six), 1, "the chosen size reads as checked")
+            params = seen[("textbox", "Your Parameters")][0].get("value", {}).get("value")
+        else:
+            six = sel("IDC_SIZE_FIRST", 3)
+            self.assertEqual(self.driver.text(six), "6")
+            self.assertEqual(self.aria(six, "aria-checked"), "true",
+                             "the chosen size reads as checked")
+            params = self.value("IDC_PARAMS")
         # The parameters line reads as its text.
-        params = seen[("textbox", "Your Parameters")][0]
-        self.assertEqual(params.get("value", {}).get("value"), expected(0)[0])
+        self.assertEqual(params, expected(0)[0])
         # The captions on screen are as they were.
         self.assertEqual(self.driver.text(sel("IDC_ROLL_ADD_COL_ON")), "Enable")
 
@@ -608,17 +638,28 @@ class Accessibility(Page):
         self.keys("End", "Backspace")
         self.driver.keys("3", "0", "0")
         self.wait(lambda: self.message() is not None, "the limit message")
+        box = ("alertdialog", "Oh Oh")
+        self.assertEqual(self.counts([box])[box], 1,
+                         "the message box is an alert dialog named by its caption")
+        text = " ".join(expected(0, "click=%d" % ID["IDC_SIZE_MULT_ON"],
+                                 "clear=%d" % ID["IDC_SIZE_MULT"],
+                                 "type=%d:300" % ID["IDC_SIZE_MULT"])[2][-1].split())
         seen = self.ax_nodes()
-        boxes = seen.get(("alertdialog", "Oh Oh"), [])
-        self.assertEqual(len(boxes), 1, "the message box is an alert dialog named by its caption")
-        self.assertEqual(boxes[0].get("description", {}).get("value"),
-                         " ".join(expected(0, "click=%d" % ID["IDC_SIZE_MULT_ON"],
-                                  "clear=%d" % ID["IDC_SIZE_MULT"],
-                                  "type=%d:300" % ID["IDC_SIZE_MULT"])[2][-1].split()),
-                         "its text is read whole")
+        if seen is not None:
+            description = seen[box][0].get("description", {}).get("value")
+        else:
+            description = self.js("var b = document.querySelector('.pip-message');"
+                                  " var d = document.getElementById("
+                                  "b.getAttribute('aria-describedby'));"
+                                  " return d && d.textContent.split(/\\s+/).join(' ')")
+        self.assertEqual(description, text, "its text is read whole")
         self.keys("Enter")
-        edit = self.ax_nodes()[("textbox", "Multiply die size")]
-        self.assertEqual(edit[0].get("value", {}).get("value"), "250")
+        edit = ("textbox", "Multiply die size")
+        self.assertEqual(self.counts([edit])[edit], 1)
+        seen = self.ax_nodes()
+        value = (seen[edit][0].get("value", {}).get("value") if seen is not None
+                 else self.value("IDC_SIZE_MULT"))
+        self.assertEqual(value, "250")
 
     def test_a_roll_is_told_in_the_live_region_and_the_focus_stays(self):
         state = self.state()
@@ -631,10 +672,15 @@ class Accessibility(Page):
         self.assertRegex(told, r"^Total = \d+, Average = \d+\.\d{4}$")
         self.wait(lambda: self.live_text() == told, "the roll told in the live region")
         self.assertTrue(self.focused_is(sel("IDC_ROLL")))
+        status = ("status", None)
+        self.assertEqual(self.counts([status])[status], 1, "one status region")
         seen = self.ax_nodes()
-        status = [n for (role, _), ns in seen.items() if role == "status" for n in ns]
-        self.assertEqual([self.prop(n, "live") for n in status], ["polite"])
-        self.assertTrue(any(name == told for (_, name) in seen), "the tree holds the words")
+        if seen is not None:
+            regions = [n for (role, _), ns in seen.items() if role == "status" for n in ns]
+            self.assertEqual([self.prop(n, "live") for n in regions], ["polite"])
+            self.assertTrue(any(name == told for (_, name) in seen), "the tree holds the words")
+        else:
+            self.assertEqual(self.aria("[role=status]", "aria-live"), "polite")
 
 
 class NarrowScreen(Page):
@@ -644,7 +690,6 @@ class NarrowScreen(Page):
                 self.inside_viewport(width, height)
 
     def inside_viewport(self, width, height):
-        # WebKit's MiniBrowser cannot be made narrower than its tool bar, nor its pixel ratio set.
         self.step(self.driver.viewport, width, height, 3)
         try:
             self.load()

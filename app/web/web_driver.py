@@ -23,7 +23,7 @@ sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.common.exceptions import NoSuchFrameException  # noqa: E402
+from selenium.common.exceptions import NoSuchFrameException, WebDriverException  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -117,8 +117,13 @@ class Driver:
         """Undoes viewport()."""
 
     def accessibility_tree(self):
-        """The browser's accessibility nodes (Chromium's form)."""
+        """The browser's accessibility nodes with their states and values (Chromium's form)."""
         raise Unsupported("no view of the accessibility tree")
+
+    def accessible_counts(self, pairs):
+        """{(role, name): how many elements the browser's accessibility gives that role and
+        name} for each of `pairs`, e.g. {("button", "Roll 'em"): 1}; a name None is any name."""
+        raise Unsupported("no view of the browser's accessibility")
 
     def text(self, selector):
         """The text the element shows, read without the page's scripts (they may be off)."""
@@ -176,7 +181,7 @@ class _Selenium(Driver):
 class Chromium(_Selenium):
     engine = "chromium"
 
-    def __init__(self, profile, extra_args=(), scripts=True):
+    def __init__(self, profile, extra_args=(), scripts=True, touch_screen=False):
         opts = webdriver.ChromeOptions()
         opts.binary_location = "/usr/bin/chromium"
         for arg in ["--headless=new", "--disable-gpu", "--window-size=800,700",
@@ -189,6 +194,8 @@ class Chromium(_Selenium):
                                           options=opts))
         if not scripts:
             self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+        if touch_screen:
+            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     def cdp(self, command, params):
         return self.driver.execute_cdp_cmd(command, params)
@@ -211,6 +218,17 @@ class Chromium(_Selenium):
 
     def accessibility_tree(self):
         return self.cdp("Accessibility.getFullAXTree", {})["nodes"]
+
+    def accessible_counts(self, pairs):
+        seen = [(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
+                for n in self.accessibility_tree() if not n.get("ignored")]
+        return _count(seen, pairs)
+
+
+def _count(seen, pairs):
+    """accessible_counts() from the (role, name) of every accessible element."""
+    return {(role, name): sum(1 for r, n in seen if r == role and name in (None, n))
+            for role, name in pairs}
 
 
 class Xvfb:
@@ -271,6 +289,29 @@ class WebKit(_Selenium):
                       Element(selector))
         return png_pixels.png(png_pixels.pixels(self.driver.get_screenshot_as_png(), box))
 
+    # Elements that can have a role of their own: controls, links, and anything given a role.
+    ACCESSIBLE = "button, input, textarea, select, a[href], [tabindex], [role]"
+
+    def accessible_counts(self, pairs):
+        # WebKit's own accessibility answers the driver's computed role and label of an element.
+        seen = []
+        for e in self.driver.find_elements(By.CSS_SELECTOR, self.ACCESSIBLE):
+            try:
+                role = e.aria_role
+                if role and role != "none":
+                    seen.append((role, e.accessible_name))
+            except WebDriverException:
+                pass  # an element kept out of the accessibility (a hidden one) has neither
+        return _count(seen, pairs)
+
+    def viewport(self, width, height, ratio):
+        raise Unsupported("WebKitWebDriver sets only the window's size, which MiniBrowser keeps"
+                          " as wide as its tool bar (447 px) at least, and no pixel ratio")
+
+    def tap(self, selector):
+        raise Unsupported("WebKitWebDriver sends touch actions as mouse events (pointerType"
+                          " mouse), and WebKitGTK under Xvfb has no touch screen")
+
     @classmethod
     def stop_display(cls):
         if cls.xvfb:
@@ -323,6 +364,10 @@ class Firefox(Driver):
     def viewport(self, width, height, ratio):
         self.call("viewport", width=width, height=height, ratio=ratio)
 
+    def accessible_counts(self, pairs):
+        return {(role, name): self.call("accessible", role=role, name=name)
+                for role, name in pairs}
+
     def clear_viewport(self):
         self.call("viewport", width=800, height=614, ratio=1)
 
@@ -343,21 +388,34 @@ class Firefox(Driver):
                 self.proc = None
 
 
+# Firefox with a touch screen for its only pointer: (pointer: coarse) and (hover: none) match,
+# and the page gets touch events.
+_FIREFOX_TOUCH_SCREEN = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1,
+                         "dom.w3c_touch_events.enabled": 1}
+
+
 def start(engine, profile, **options):
     """A browser of `engine` on the fresh profile folder `profile`. Options: chromium_args
     (Chromium's command line), firefox_prefs (Firefox's preferences), scripts=False (the
-    page's scripts off, as a person can turn them off)."""
+    page's scripts off, as a person can turn them off), touch_screen=True (a finger is the
+    only pointer, as on a phone)."""
     scripts = options.get("scripts", True)
+    touch_screen = options.get("touch_screen", False)
     if engine == "chromium":
-        return Chromium(profile, options.get("chromium_args", ()), scripts)
+        return Chromium(profile, options.get("chromium_args", ()), scripts, touch_screen)
     if engine == "firefox":
         prefs = dict(options.get("firefox_prefs") or {})
         if not scripts:
             prefs["javascript.enabled"] = False
+        if touch_screen:
+            prefs.update(_FIREFOX_TOUCH_SCREEN)
         return Firefox(profile, prefs)
     if engine == "webkit":
         if not scripts:
             raise Unsupported("no way to turn the page's scripts off")
+        if touch_screen:
+            raise Unsupported("WebKitGTK under Xvfb has no touch screen, and WebKitWebDriver"
+                              " no way to emulate one")
         return WebKit(profile)
     raise ValueError("unknown engine " + engine)
 
