@@ -808,9 +808,12 @@ class CannotStart(Browser):
         no_wasm = page.replace(b'<script src="page.js">',
                                b'<script>delete window.WebAssembly;</script><script src="page.js">')
         policy = {"Content-Security-Policy": "script-src 'self'"}
-        # pipdesk.js missing comes last: WebKit keeps a script that failed to load in its
-        # memory for the next loads, whatever the host answers then.
+        # pipdesk.js missing comes first: each later case, and the page that starts at the
+        # end, must get the script the host sends then (WebKit kept a preloaded script that
+        # had failed for every later load of the browser, whatever the host answered).
         cases = [
+            ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
+             "the server answers 404 for pipdesk.js."),
             ("WebAssembly removed", {"/index.html": (200, no_wasm)},
              "this browser runs no WebAssembly (it may be turned off)."),
             ("a policy without wasm-unsafe-eval", {"/index.html": (200, None, policy)},
@@ -824,8 +827,6 @@ class CannotStart(Browser):
              "the server sends pipdesk.wasm cut short."),
             ("pipdesk.wasm corrupted", {"/pipdesk.wasm": (200, bytes(damaged))},
              "the server sends pipdesk.wasm damaged (it does not compile)."),
-            ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
-             "the server answers 404 for pipdesk.js."),
         ]
         for what, override, sentence in cases:
             with self.subTest(what):
@@ -838,8 +839,7 @@ class CannotStart(Browser):
                 finally:
                     for path in override:
                         del server.override[path]
-        # The same host serves the page that starts (a fresh browser: see above).
-        driver = self.browser()
+        # The same host, to the same browser, serves the page that starts.
         driver.get(url)
         wait_for(lambda: driver.js(SHOWN), "the panel")
 
