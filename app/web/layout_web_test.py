@@ -137,34 +137,30 @@ TEMPLATE_RECTS = {
 
 
 class Screens(Page):
-    """Phones and a tablet: a browser of its own whose only pointer is a finger."""
+    """Phones and a tablet: a browser of its own whose only pointer is a finger. An engine
+    that cannot have a touch screen gets a browser with a mouse, and only the screens too
+    narrow for the window's desktop layout, which the page lays out for fingers all the same."""
 
-    reason = None
+    no_touch = None  # why the engine has no touch screen
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
         cls.profile = Profile()
+        engine, path = pipdesk_web_test.ENGINE, cls.profile.__enter__()
         try:
-            cls.driver = web_driver.start(pipdesk_web_test.ENGINE, cls.profile.__enter__(),
-                                          touch_screen=True)
+            cls.driver = web_driver.start(engine, path, touch_screen=True)
         except Unsupported as e:
-            cls.driver, cls.reason = None, "%s: %s" % (pipdesk_web_test.ENGINE, e)
+            cls.no_touch = "%s: %s" % (engine, e)
+            cls.driver = web_driver.start(engine, path)
 
     @classmethod
     def tearDownClass(cls):
-        if cls.driver:
-            cls.driver.quit()
+        cls.driver.quit()
         cls.profile.__exit__()
 
-    def setUp(self):
-        if self.reason:
-            self.skipTest(self.reason)
-        super().setUp()
-
     def tearDown(self):
-        if self.driver:
-            self.driver.clear_viewport()
+        self.driver.clear_viewport()
 
     def show_all(self):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
@@ -176,9 +172,14 @@ class Screens(Page):
             with self.subTest(width=width, height=height):
                 self.step(self.driver.viewport, width, height, 3)
                 self.load()
+                if self.no_touch and not self.js(
+                        "return document.documentElement.classList.contains('pip-touch')"):
+                    self.skipTest(self.no_touch + "; with a mouse the window fits %dx%d as it"
+                                  " is" % (width, height))
                 self.show_all()
                 self.assertEqual(self.js("return [innerWidth, devicePixelRatio]"), [width, 3])
-                self.assertTrue(self.js("return matchMedia('(pointer: coarse)').matches"))
+                self.assertEqual(self.js("return matchMedia('(pointer: coarse)').matches"),
+                                 not self.no_touch)
                 self.assertEqual(self.js("return document.querySelector('.pip-window')"
                                          ".style.zoom"), "", "laid out, not scaled down")
                 sizes = self.assert_finger_sized_and_uncovered(big, small)

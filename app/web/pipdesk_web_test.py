@@ -471,13 +471,18 @@ class Keyboard(Page):
                                 74])
 
     def test_every_tab_stop_shows_that_it_has_the_focus(self):
-        # From the stop the panel focuses as it starts, before any key, then by Tab.
+        # From the stop the panel focuses as it starts, before any key, then by Tab; on past
+        # the panel to the page's link and, with the guide open, its close button and text.
         element = "[data-pip-test-focus]"
         for at in [self.focused_index()] + [self.tab() for _ in range(12)]:
             self.js("document.querySelectorAll('[data-pip-test-focus]').forEach(e =>"
                     " e.removeAttribute('data-pip-test-focus'));"
                     " document.activeElement.setAttribute('data-pip-test-focus', '')")
             self.assertTrue(self.mark_drawn(element), "stop %d draws a focus mark" % at)
+        self.js("window.pipShowGuide()")
+        for page_stop in ("#pip-guide-link", "#pip-guide-close", "#pip-guide-text"):
+            self.driver.keys("Tab")
+            self.assertTrue(self.mark_drawn(page_stop), page_stop + " draws a focus mark")
 
     def test_a_pointer_takes_the_focus_without_a_mark_and_a_key_brings_it_back(self):
         two, four = sel("IDC_SIZE_FIRST"), sel("IDC_SIZE_FIRST", 1)

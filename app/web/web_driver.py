@@ -232,16 +232,19 @@ def _count(seen, pairs):
 
 
 class Xvfb:
-    """An X server of the run's own (Xvfb -displayfd), stopped by its pid."""
+    """An X server of the run's own (Xvfb -displayfd), stopped by its pid; `window_manager`
+    starts openbox on it too (which lets a window be full-screen)."""
 
-    def __init__(self):
+    def __init__(self, width=1280, height=1024, window_manager=False):
         r, w = os.pipe()
         # -noreset: by default the server resets, refusing connections for a moment, each time
         # its last client leaves, as a browser does before the next one starts.
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp", "-noreset"], pass_fds=[w],
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                                      "%dx%dx24" % (width, height), "-nolisten", "tcp",
+                                      "-noreset"], pass_fds=[w],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
+        self.wm = None
         number = b""
         with os.fdopen(r, "rb") as f:
             number = f.readline().strip()
@@ -249,12 +252,30 @@ class Xvfb:
             self.stop()
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number.decode()
+        if window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        # openbox sets the root window's _NET_SUPPORTING_WM_CHECK once it manages the screen.
+        env = dict(os.environ, DISPLAY=self.display)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.time() + 20
+        while time.time() < end:
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                   capture_output=True, text=True)
+            if "window id" in probe.stdout:
+                return
+            time.sleep(0.05)
+        self.stop()
+        raise RuntimeError("openbox did not start")
 
     def stop(self):
-        if self.proc:
-            self.proc.terminate()
-            self.proc.wait(10)
-            self.proc = None
+        for proc in (self.wm, self.proc):
+            if proc:
+                proc.terminate()
+                proc.wait(10)
+        self.wm = self.proc = None
 
 
 class WebKit(_Selenium):
@@ -264,18 +285,55 @@ class WebKit(_Selenium):
     def __init__(self, profile):
         if WebKit.xvfb is None:
             WebKit.xvfb = Xvfb()
-        os.environ["DISPLAY"] = WebKit.xvfb.display
+        self.profile = profile
+        self.screen = None  # a phone's screen of its own (viewport())
+        super().__init__(self.launch(WebKit.xvfb.display))
+        self.driver.set_window_size(800, 700)
+
+    def launch(self, display, scale=1, full_screen=False):
+        """MiniBrowser on `display`, at GTK's `scale`, full-screen or in a window."""
+        os.environ["DISPLAY"] = display
+        os.environ["GDK_SCALE"] = str(scale)
         opts = webdriver.WebKitGTKOptions()
         opts.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
         opts.add_argument("--automation")
+        if full_screen:
+            opts.add_argument("--full-screen")
         # MiniBrowser keeps its data under XDG_DATA_HOME and XDG_CACHE_HOME: the profile's own.
         for var in ("XDG_DATA_HOME", "XDG_CACHE_HOME"):
-            os.environ[var] = os.path.join(profile, var.lower())
+            os.environ[var] = os.path.join(self.profile, var.lower())
             os.makedirs(os.environ[var], exist_ok=True)
         os.environ["MESA_SHADER_CACHE_DISABLE"] = "true"  # nothing kept between runs
-        super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                             options=opts))
-        self.driver.set_window_size(800, 700)
+        return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=opts)
+
+    def viewport(self, width, height, ratio):
+        # WebKitWebDriver sets only the window's size, which MiniBrowser keeps as wide as its
+        # tool bar at least: the phone is a full-screen MiniBrowser (no tool bar) on an X screen
+        # of the phone's size, in device pixels, at GTK's scale of the pixel ratio.
+        if ratio != int(ratio):
+            raise Unsupported("GTK scales by whole numbers only, not %s" % ratio)
+        self.clear_viewport()
+        self.screen = Xvfb(width * ratio, height * ratio, window_manager=True)
+        self.driver.quit()
+        self.driver = self.launch(self.screen.display, int(ratio), full_screen=True)
+        self.driver.set_script_timeout(30)
+
+    def clear_viewport(self):
+        if self.screen:
+            self.driver.quit()
+            self.screen.stop()
+            self.screen = None
+            self.driver = self.launch(WebKit.xvfb.display)
+            self.driver.set_script_timeout(30)
+            self.driver.set_window_size(800, 700)
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            if self.screen:
+                self.screen.stop()
+                self.screen = None
 
     def screenshot(self, selector):
         # WebKitWebDriver's element screenshots come out black under Xvfb; its screenshots of
@@ -303,10 +361,6 @@ class WebKit(_Selenium):
             except WebDriverException:
                 pass  # an element kept out of the accessibility (a hidden one) has neither
         return _count(seen, pairs)
-
-    def viewport(self, width, height, ratio):
-        raise Unsupported("WebKitWebDriver sets only the window's size, which MiniBrowser keeps"
-                          " as wide as its tool bar (447 px) at least, and no pixel ratio")
 
     def tap(self, selector):
         raise Unsupported("WebKitWebDriver sends touch actions as mouse events (pointerType"
