@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -256,6 +257,31 @@ bool IsChosenLook(HWND button) {
   return SendMessageA(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
+// Messages after which the system's button may have drawn itself, outside a paint too.
+bool MayDrawButton(UINT message) {
+  switch (message) {
+    case WM_PAINT:
+    case BM_SETCHECK:
+    case BM_SETSTATE:
+    case BM_CLICK:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_ENABLE:
+    case WM_SETTEXT:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEMOVE:
+    case WM_CAPTURECHANGED:
+    case WM_UPDATEUISTATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // A push-like radio button: the system's procedure runs, and after any message that may have
 // drawn the button, a checked one is drawn again in the chosen look.
 LRESULT PushLikeRadio(Win32Control::Guard& guard, HWND button, UINT message, WPARAM wparam,
@@ -272,30 +298,77 @@ LRESULT PushLikeRadio(Win32Control::Guard& guard, HWND button, UINT message, WPA
     return 0;
   }
   const LRESULT result = CallWindowProcA(guard.own, button, message, wparam, lparam);
-  switch (message) {
-    case BM_SETCHECK:
-    case BM_SETSTATE:
-    case BM_CLICK:
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_ENABLE:
-    case WM_SETTEXT:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_MOUSEMOVE:
-    case WM_CAPTURECHANGED:
-    case WM_UPDATEUISTATE:
-      if (IsChosenLook(button) && IsWindowVisible(button)) {
-        HDC dc = GetDC(button);
-        PaintChosen(button, dc);
-        ReleaseDC(button, dc);
-      }
-      break;
-    default:
-      break;
+  if (message != WM_PAINT && MayDrawButton(message) && IsChosenLook(button) &&
+      IsWindowVisible(button)) {
+    HDC dc = GetDC(button);
+    PaintChosen(button, dc);
+    ReleaseDC(button, dc);
+  }
+  return result;
+}
+
+// Draws a focus mark that the system does not draw: a dotted frame along the edge of the
+// control's client area. Each dot is set, not inverted, so drawing it twice shows it once.
+void PaintFrameMark(HWND box, HDC dc) {
+  RECT r{};
+  GetClientRect(box, &r);
+  if (r.right < 2 || r.bottom < 2) return;
+  LOGBRUSH ink{BS_SOLID, GetSysColor(COLOR_BTNTEXT), 0};
+  HPEN dots = ExtCreatePen(PS_COSMETIC | PS_ALTERNATE, 1, &ink, 0, nullptr);
+  if (!dots) return;
+  HGDIOBJ old = SelectObject(dc, dots);
+  const int mode = SetROP2(dc, R2_COPYPEN);
+  const POINT frame[] = {{r.left, r.top},
+                         {r.right - 1, r.top},
+                         {r.right - 1, r.bottom - 1},
+                         {r.left, r.bottom - 1},
+                         {r.left, r.top}};
+  Polyline(dc, frame, static_cast<int>(std::size(frame)));
+  SetROP2(dc, mode);
+  SelectObject(dc, old);
+  DeleteObject(dots);
+}
+
+// A check box: the system draws its focus mark around the caption, so a box without one
+// would show no mark at all (the multipliers' boxes). Such a box, while it has the focus,
+// gets the mark of PaintFrameMark after anything that may have drawn it; when the focus leaves,
+// it is drawn afresh without.
+LRESULT CheckBox(Win32Control::Guard& guard, HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
+  const LRESULT result = CallWindowProcA(guard.own, box, message, wparam, lparam);
+  const bool uncaptioned = GetWindowTextLengthW(box) == 0;
+  if (message == WM_KILLFOCUS && uncaptioned) {
+    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  } else if (message == WM_PRINTCLIENT && uncaptioned && GetFocus() == box) {
+    PaintFrameMark(box, reinterpret_cast<HDC>(wparam));
+  } else if (MayDrawButton(message) && uncaptioned && GetFocus() == box && IsWindowVisible(box)) {
+    HDC dc = GetDC(box);
+    PaintFrameMark(box, dc);
+    ReleaseDC(box, dc);
+  }
+  return result;
+}
+
+// A read-only edit: with text, Tab selects it all, the mark the system shows; an empty one
+// would show nothing but the blinking caret. While it is empty and has the focus, it gets
+// the mark of PaintFrameMark after anything that may have drawn it (an empty edit has
+// nothing to scroll, which would move the frame), the caret hidden meanwhile; when the focus
+// leaves, it is drawn afresh without.
+LRESULT ReadOnlyEdit(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM wparam,
+                     LPARAM lparam) {
+  const LRESULT result = CallWindowProcA(guard.own, edit, message, wparam, lparam);
+  const bool empty = GetWindowTextLengthW(edit) == 0;
+  if (message == WM_KILLFOCUS && empty) {
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  } else if (message == WM_PRINTCLIENT && empty && GetFocus() == edit) {
+    PaintFrameMark(edit, reinterpret_cast<HDC>(wparam));
+  } else if ((message == WM_PAINT || message == WM_SETFOCUS || message == WM_SETTEXT ||
+              message == WM_ENABLE || message == WM_UPDATEUISTATE) &&
+             empty && GetFocus() == edit && IsWindowVisible(edit)) {
+    const bool hid = HideCaret(edit) != FALSE;  // the caret is drawn inverted over what is there
+    HDC dc = GetDC(edit);
+    PaintFrameMark(edit, dc);
+    ReleaseDC(edit, dc);
+    if (hid) ShowCaret(edit);
   }
   return result;
 }
@@ -351,6 +424,17 @@ LRESULT OutsideText(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM 
   return result;
 }
 
+// The system's procedure for `message`, with what we draw over a push-like radio button or
+// a check box after it.
+LRESULT Drawn(Win32Control::Guard& guard, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  const ControlTemplate& row = guard.control->Row();
+  if (row.kind == ControlKind::RadioButton && (row.style & kPushLike))
+    return PushLikeRadio(guard, window, message, wparam, lparam);
+  if (row.kind == ControlKind::CheckBox) return CheckBox(guard, window, message, wparam, lparam);
+  if (guard.read_only_edit) return ReadOnlyEdit(guard, window, message, wparam, lparam);
+  return CallWindowProcA(guard.own, window, message, wparam, lparam);
+}
+
 // A key of the keyboard model (tab_order.h) at `row`: Tab and Shift+Tab at every control,
 // the arrow keys at a radio button; Ctrl or Alt with them are the system's.
 bool IsModelKey(const ControlTemplate& row, WPARAM key) {
@@ -387,11 +471,8 @@ bool ModelKey(Win32Control::Guard& guard, HWND window, UINT message, WPARAM wpar
     case WM_UPDATEUISTATE:
       // The focus mark is never hidden: the system hides it until a key is pressed in a
       // window opened by the mouse, and Wine on other occasions too.
-      answer = row.kind == ControlKind::RadioButton && (row.style & kPushLike)
-                   ? PushLikeRadio(guard, window, message, wparam, lparam)
-                   : CallWindowProcA(guard.own, window, message, wparam, lparam);
-      CallWindowProcA(guard.own, window, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS),
-                      0);
+      answer = Drawn(guard, window, message, wparam, lparam);
+      Drawn(guard, window, WM_UPDATEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
       return true;
     case WM_SETFOCUS:
       if (row.kind != ControlKind::RadioButton) return false;
@@ -422,7 +503,6 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
   if (!guard->own_write && (message == WM_SETTEXT || message == EM_REPLACESEL) &&
       (guard->read_only_edit || guard->multi_line_edit))
     return OutsideText(*guard, window, message, wparam, lparam);
-  const ControlTemplate& row = guard->control->Row();
   if (guard->number_edit) {
     if (message == EM_SETLIMITTEXT) {
       LimitNumberEdit(*guard, window, wparam ? static_cast<size_t>(wparam) : kLargestLimit);
@@ -432,9 +512,7 @@ LRESULT CALLBACK GuardProcedure(HWND window, UINT message, WPARAM wparam, LPARAM
     if (guard->judging == 0 && !guard->own_write && MayChangeText(message))
       return JudgedChange(*guard, window, message, wparam, lparam);
   }
-  if (row.kind == ControlKind::RadioButton && (row.style & kPushLike))
-    return PushLikeRadio(*guard, window, message, wparam, lparam);
-  return CallWindowProcA(guard->own, window, message, wparam, lparam);
+  return Drawn(*guard, window, message, wparam, lparam);
 }
 // Centres `window` on the work area of its monitor and keeps it wholly there: a window
 // larger than the work area keeps its top left corner at the work area's.

@@ -28,7 +28,10 @@
 // - The keyboard model (tab_order.h): every control asks the dialog manager for Tab and
 //   Shift+Tab, a radio button for the arrow keys too, and moves the focus by the model; the
 //   frames lose their tab-stop style when built, so that no path gives them the focus. The
-//   focus starts on the first stop, with its mark shown from the start.
+//   focus starts on the first stop, with its mark shown from the start. A check box without
+//   a caption, whose mark the system would draw around the caption it lacks, shows it as a
+//   dotted frame around the box; an empty read-only edit, which has no text for Tab to
+//   select and would show only the blinking caret, a dotted frame inside its edge.
 // - Hidden and greyed controls take no click or key from anyone (a click on a hidden radio
 //   button would have the system walk its group for ever); the default button: the first
 //   push button with the default look is the dialog's default; the window opens centred on
