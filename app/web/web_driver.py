@@ -312,9 +312,11 @@ class WebKit(_Selenium):
         # of the phone's size, in device pixels, at GTK's scale of the pixel ratio.
         if ratio != int(ratio):
             raise Unsupported("GTK scales by whole numbers only, not %s" % ratio)
-        self.clear_viewport()
+        before = self.screen
         self.screen = Xvfb(width * ratio, height * ratio, window_manager=True)
         self.driver.quit()
+        if before:
+            before.stop()
         self.driver = self.launch(self.screen.display, int(ratio), full_screen=True)
         self.driver.set_script_timeout(30)
 
