@@ -73,7 +73,9 @@ START_PROBE = """
       painted = true;
       after('pipPainted');
     }
+    // The window the page holds drawn until the program has taken it over is busy.
     var line = shown('[data-id="1013"]');
+    if (line && line.closest('[aria-busy]')) line = false;
     var waits = typeof window.PipPageIdle !== 'function' || window.PipPageIdle();
     if (line && line.textContent !== '' && waits) after('pipUsable');
     else requestAnimationFrame(frame);

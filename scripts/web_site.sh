@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Writes pipdesk's static web site into OUTDIR: the page, its script and style, the program
-# (pipdesk.js and pipdesk.wasm), the service worker, the web app manifest, the die icons and
-# the guide. Any static host can serve the folder as it is.
+# Writes pipdesk's static web site into OUTDIR: the page (with the panel's window drawn in), its
+# script and style, the program (pipdesk.js and pipdesk.wasm), the service worker, the web app
+# manifest, the die icons and the guide. Any static host can serve the folder as it is.
 #   scripts/web_site.sh OUTDIR
 # Builds the program, the icons (drawn by packaging/'s resgen, built for the build machine in
 # build-host/) and the guide in build-web/ with emscripten: `cmake --preset web` and the build
@@ -36,7 +36,8 @@ put() {  # put SOURCE PATH_IN_SITE
   copy "$1" "$out/$2"
   site_files+=("$2")
 }
-for f in app/web/index.html app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
+put build-web/app/web/index.html index.html  # with the window drawn in (app/web/CMakeLists.txt)
+for f in app/web/page.js app/web/pipdesk.css app/web/manifest.webmanifest \
   build-web/pipdesk.js build-web/pipdesk.wasm; do
   put "$f" "$(basename "$f")"
 done

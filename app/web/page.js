@@ -1,13 +1,19 @@
 // The page around pipdesk: the in-page guide, the notice once pipdesk has ended, and the
-// service worker that lets the page start with no network after its first load.
+// service worker that lets the page start with no network after its first load. It runs from
+// the page's head, so that pipdesk.wasm is asked for as early as the style sheet; what it does
+// to the page's elements waits until they are there.
 (function () {
   'use strict';
-  var guide = document.getElementById('pip-guide');
-  var guideText = document.getElementById('pip-guide-text');
+  function byId(id) { return document.getElementById(id); }
+  function whenParsed(task) {
+    if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', task);
+    else task();
+  }
   var loaded = false;
 
   // Shows the guide beside the panel; the program's help command (F1) calls this.
   window.pipShowGuide = function () {
+    var guide = byId('pip-guide'), guideText = byId('pip-guide-text');
     guide.hidden = false;
     if (!loaded) {
       loaded = true;
@@ -26,24 +32,28 @@
   // Closes the guide; a focus that was in it goes back where it was before (the panel).
   var focusBefore = null;
   document.addEventListener('focusin', function (ev) {
-    if (!guide.contains(ev.target)) focusBefore = ev.target;
+    if (!byId('pip-guide').contains(ev.target)) focusBefore = ev.target;
   });
   function closeGuide() {
-    var inside = guide.contains(document.activeElement);
+    var guide = byId('pip-guide'), inside = guide.contains(document.activeElement);
     guide.hidden = true;
     if (inside && focusBefore && focusBefore.isConnected) focusBefore.focus();
   }
-  document.getElementById('pip-guide-close').addEventListener('click', closeGuide);
   // Esc closes the guide while it is open, before it can reach pipdesk (whose Esc ends it);
   // a message box over the panel takes its Esc first.
   window.addEventListener('keydown', function (ev) {
-    if (ev.key !== 'Escape' || guide.hidden || document.querySelector('.pip-message')) return;
+    var guide = byId('pip-guide');
+    if (ev.key !== 'Escape' || !guide || guide.hidden || document.querySelector('.pip-message')) return;
     ev.preventDefault();
     ev.stopPropagation();
     closeGuide();
   }, true);
-  // The link asks pipdesk, as F1 does; once pipdesk has ended it opens the guide itself.
-  document.getElementById('pip-guide-link').addEventListener('click', function (ev) {
+  // The guide's close button closes it. The link asks pipdesk, as F1 does; once pipdesk has
+  // ended it opens the guide itself.
+  document.addEventListener('click', function (ev) {
+    var on = ev.target.closest ? ev.target : ev.target.parentNode;
+    if (on.closest('#pip-guide-close')) closeGuide();
+    if (!on.closest('#pip-guide-link')) return;
     ev.preventDefault();
     document.dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true }));
     if (document.body.classList.contains('pip-ended')) window.pipShowGuide();
@@ -51,7 +61,7 @@
 
   document.addEventListener('pipdesk-ended', function () {
     document.body.classList.add('pip-ended');
-    var host = document.getElementById('pip-desk');
+    var host = byId('pip-desk');
     host.textContent = '';
     var p = document.createElement('p');
     p.className = 'pip-ended-text';
@@ -69,19 +79,27 @@
     document.title = 'pipdesk has ended';
   });
 
-  // When pipdesk cannot start, the page says why in place of the panel, once: the first
-  // cause found stands (a module that fails also aborts, which must not hide the cause).
+  // When pipdesk cannot start, the page says why in place of the panel (the drawn one goes
+  // with it), once: the first cause found stands (a module that fails also aborts, which must
+  // not hide the cause).
   var stopped = false;
+  // The program has a window of its own once it has opened one: the window the page holds
+  // drawn is busy until the program has taken it over.
+  function started() {
+    return !!document.querySelector('.pip-window:not([aria-busy])');
+  }
   function cannotStart(sentence) {
-    if (stopped || document.querySelector('.pip-window')) return;
+    if (stopped || started()) return;
     stopped = true;
-    var host = document.getElementById('pip-desk');
-    host.textContent = '';
-    var p = document.createElement('p');
-    p.className = 'pip-loading';
-    p.setAttribute('role', 'alert');
-    p.textContent = 'pipdesk cannot start here: ' + sentence;
-    host.appendChild(p);
+    whenParsed(function () {
+      var host = byId('pip-desk');
+      host.textContent = '';
+      var p = document.createElement('p');
+      p.className = 'pip-loading';
+      p.setAttribute('role', 'alert');
+      p.textContent = 'pipdesk cannot start here: ' + sentence;
+      host.appendChild(p);
+    });
   }
   var policyRefused = false;  // the page's Content-Security-Policy refused to compile code
   document.addEventListener('securitypolicyviolation', function (ev) {
@@ -124,7 +142,7 @@
 
   // Finds why the program failed to load, from the most basic cause on.
   function explain(what) {
-    if (stopped || document.querySelector('.pip-window')) return;
+    if (stopped || started()) return;
     if (typeof WebAssembly !== 'object') {
       cannotStart('this browser runs no WebAssembly (it may be turned off).');
       return;
@@ -177,8 +195,19 @@
         r.arrayBuffer().then(WebAssembly.compile);
     });
     compiled.catch(function () {});  // reported once the program asks for the module
+    // The program starts once the page's first frame, which shows the window the page holds
+    // drawn, has been painted (or a tenth of a second on, where frames wait: a hidden tab).
+    var painted = new Promise(function (done) {
+      setTimeout(done, 100);
+      requestAnimationFrame(function () {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = done;
+        channel.port2.postMessage(0);
+      });
+    });
     window.Module.instantiateWasm = function (imports, ready) {
-      compiled.then(function (module) {
+      Promise.all([compiled, painted]).then(function (both) {
+        var module = both[0];
         return WebAssembly.instantiate(module, imports).then(function (instance) {
           ready(instance, module);
         });

@@ -27,7 +27,8 @@ from web_test_server import SiteServer  # noqa: E402
 ENGINE = None
 SITE, ROLL_EXPECT, RESOURCE_H = None, None, None
 ID = {}  # resource names to ids, from panel/resource.h
-SHOWN = "return !!document.querySelector('.pip-window:not([hidden])')"
+# The panel shown, the program's: the page holds it drawn and busy until the program takes it over.
+SHOWN = "return !!document.querySelector('.pip-window:not([hidden]):not([aria-busy])')"
 
 
 def read_ids(path):
@@ -944,6 +945,7 @@ if __name__ == "__main__":
     # The other browser test files share this page server and these helpers.
     sys.modules.setdefault("pipdesk_web_test", sys.modules[__name__])
     from layout_web_test import *  # noqa: E402,F401,F403
+    from predraw_web_test import *  # noqa: E402,F401,F403
     try:
         unittest.main(argv=sys.argv[:1] + sys.argv[5:], verbosity=2)
     finally:

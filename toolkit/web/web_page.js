@@ -16,7 +16,7 @@ var PipPageLibrary = {
     // S_NUMBER, events as CLICKED packed as kind * KIND_STEP + id, IDCANCEL, ID_HELP), which the
     // build writes from the C++ headers (page_numbers.h) and which are added below.
     host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
-    box: null, guide: null, ended: false,
+    box: null, guide: null, ended: false, drawn: null, building: false,
 
     // Keeps on the page's root how the person last gave input, which decides whether the
     // focused control shows its mark, as a desktop dialog decides it: html.pip-keyboard at the
@@ -38,24 +38,56 @@ var PipPageLibrary = {
         }, { capture: true, passive: true });
       });
     },
+    // A new element of `parent`; while the window drawn into the page ahead of the program is
+    // taken over (drawn), the parent's next element of that tag instead, so that building the
+    // window goes over the drawn one and leaves what a fresh build would have made.
     element: function (tag, cls, parent) {
-      var e = document.createElement(tag);
-      if (cls) e.className = cls;
-      if (parent) parent.appendChild(e);
+      var e = parent && PipPage.claim(parent, tag);
+      if (!e) {
+        e = document.createElement(tag);
+        if (parent) parent.insertBefore(e, PipPage.drawn ? PipPage.nextOf(parent) : null);
+      }
+      if (cls && e.className !== cls) e.className = cls;
+      if (parent && PipPage.drawn) parent.pipLast = e;
       return e;
     },
-    // The caption with its mnemonic letter underlined: "&Roll 'em" shows R underlined.
+    // The element after the one last built in `parent`, while the drawn window is taken over.
+    nextOf: function (parent) {
+      return parent.pipLast ? parent.pipLast.nextElementSibling : parent.firstElementChild;
+    },
+    claim: function (parent, tag) {
+      var P = PipPage, e = P.drawn && P.drawn.contains(parent) && P.nextOf(parent);
+      if (!e || e.tagName.toLowerCase() !== tag) return null;
+      e.pipDrawn = false;
+      // What only the program's later calls set on a control starts unset, as on a new one.
+      e.removeAttribute('hidden');
+      e.removeAttribute('disabled');
+      return e;
+    },
+    // Removes what the drawn window has and the build did not claim (nothing, when the page
+    // and the program come from the same site), and lets the window be used.
+    dropUnclaimed: function () {
+      var P = PipPage;
+      if (!P.drawn) return;
+      [].slice.call(P.drawn.querySelectorAll('*')).forEach(function (e) {
+        if (e.pipDrawn) e.remove();
+      });
+      P.drawn.removeAttribute('inert');
+      P.drawn.removeAttribute('aria-busy');
+      P.drawn = null;
+    },
+    // The caption with its mnemonic letter underlined: "&Roll 'em" shows R underlined. An
+    // element that shows the caption already is left as it is.
     setCaption: function (e, caption) {
-      e.textContent = '';
-      var plain = '';
+      var parts = [], plain = '';
       for (var i = 0; i < caption.length; ++i) {
         var c = caption[i];
         if (c === '&' && i + 1 < caption.length) {
           ++i;
           if (caption[i] !== '&') {
-            if (plain) e.appendChild(document.createTextNode(plain));
+            if (plain) parts.push(['', plain]);
             plain = '';
-            PipPage.element('u', '', e).textContent = caption[i];
+            parts.push(['U', caption[i]]);
             continue;
           }
           c = '&';
@@ -64,7 +96,22 @@ var PipPageLibrary = {
         }
         plain += c;
       }
-      if (plain) e.appendChild(document.createTextNode(plain));
+      if (plain) parts.push(['', plain]);
+      var nodes = e.childNodes, same = nodes.length === parts.length;
+      for (i = 0; same && i < parts.length; ++i) {
+        var n = nodes[i];
+        same = parts[i][0] ? n.tagName === 'U' && n.textContent === parts[i][1]
+                           : n.nodeType === 3 && n.data === parts[i][1];
+      }
+      if (same) {
+        for (i = 0; i < nodes.length; ++i) nodes[i].pipDrawn = false;  // taken over as they are
+        return;
+      }
+      e.textContent = '';
+      parts.forEach(function (part) {
+        if (part[0]) PipPage.element('u', '', e).textContent = part[1];
+        else e.appendChild(document.createTextNode(part[1]));
+      });
     },
     mnemonicOf: function (caption) {
       for (var i = 0; i + 1 < caption.length; ++i) {
@@ -126,7 +173,7 @@ var PipPageLibrary = {
     // window still being built (hidden) gets them once, as it is shown.
     updateStops: function () {
       var P = PipPage;
-      if (P.win && P.win.hidden) return;
+      if (P.building || (P.win && P.win.hidden)) return;
       for (var i = 0; i < P.items.length; ++i) {
         var it = P.items[i];
         if (it && it.el && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC)
@@ -265,9 +312,21 @@ var PipPageLibrary = {
       var coarse = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
       var touch = !!coarse || P.natural.w > room;
       document.documentElement.classList.toggle('pip-touch', touch);
-      var layout = touch ? P.touchLayout(room)
-                         : { rects: P.items.map(function (it) { return it.rect; }),
-                             w: P.natural.w, h: P.natural.h };
+      var layout = touch ? P.touchLayout(room) : P.desktopLayout();
+      P.place(layout);
+      // Only a screen narrower than the smallest finger layout scales the window down.
+      var zoom = Math.min(1, room / layout.w);
+      P.win.style.zoom = zoom < 1 ? String(zoom) : '';
+    },
+    // Every control at its template rectangle.
+    desktopLayout: function () {
+      var P = PipPage;
+      return { rects: P.items.map(function (it) { return it.rect; }), w: P.natural.w,
+               h: P.natural.h };
+    },
+    // Puts the controls at the rectangles of `layout` ({rects, w, h}).
+    place: function (layout) {
+      var P = PipPage;
       for (var i = 0; i < P.items.length; ++i) {
         var r = layout.rects[i], s = P.items[i].el.style;
         s.left = r[0] + 'px';
@@ -277,9 +336,6 @@ var PipPageLibrary = {
       }
       P.client.style.width = layout.w + 'px';
       P.client.style.height = layout.h + 'px';
-      // Only a screen narrower than the smallest finger layout scales the window down.
-      var zoom = Math.min(1, room / layout.w);
-      P.win.style.zoom = zoom < 1 ? String(zoom) : '';
     },
     // The width the window's controls may take: the page's less its own and the window's edges.
     room: function () {
@@ -386,6 +442,120 @@ var PipPageLibrary = {
       return { fits: total(0) <= room, size: Math.round(at[at.length - 1]),
                map: function (v) { return Math.round(at[edges.indexOf(v)]); } };
     },
+    // Opens the window titled `title` with a client area of `width` x `height` pixels in the
+    // font `face` at `points`, hidden until show(). A window of that title that the page
+    // holds drawn already (aria-busy until the program has taken it over) stays in view and
+    // inert, and is built over.
+    open: function (title, width, height, face, points) {
+      var P = PipPage;
+      P.host = document.getElementById('pip-desk') || document.body;
+      var drawn = P.host.querySelector('.pip-window[aria-busy]');
+      P.drawn = drawn && drawn.getAttribute('aria-label') === title ? drawn : null;
+      [].slice.call(P.host.childNodes).forEach(function (n) {
+        if (n !== P.drawn) n.remove();
+      });
+      if (P.drawn) {
+        [].forEach.call(P.drawn.querySelectorAll('*'), function (e) { e.pipDrawn = true; });
+      }
+      P.items = [];
+      P.groups = [];
+      P.queue = [];
+      P.building = true;
+      document.title = title;
+      var win = P.drawn || P.element('div', 'pip-window', P.host);
+      win.setAttribute('role', 'dialog');
+      win.setAttribute('aria-label', title);
+      if (!P.drawn) win.hidden = true;
+      var bar = P.element('div', 'pip-caption-bar', win);
+      P.icon = P.element('canvas', 'pip-caption-icon', bar);
+      P.icon.setAttribute('aria-hidden', 'true');
+      P.icon.hidden = true;
+      var head = P.element('span', 'pip-caption-text', bar);
+      if (head.textContent !== title) head.textContent = title;
+      head.setAttribute('elementtiming', 'pip-window');  // when the window is first painted
+      var close = P.element('button', 'pip-close', bar);
+      close.type = 'button';
+      close.tabIndex = -1;
+      close.setAttribute('aria-label', 'Close');
+      if (close.textContent !== '\u00d7') close.textContent = '\u00d7';
+      close.addEventListener('click', function () {
+        if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
+      });
+      // What the program tells without moving the focus (a roll's total): said by screen
+      // readers when they are idle, never seen.
+      P.live = P.element('div', 'pip-live', win);
+      P.live.setAttribute('role', 'status');
+      P.live.setAttribute('aria-live', 'polite');
+      var client = P.element('div', 'pip-client', win);
+      P.natural = { w: width, h: height };
+      client.style.fontFamily = '"' + face + '", "DejaVu Sans", sans-serif';
+      client.style.fontSize = points + 'pt';
+      P.win = win;
+      P.client = client;
+      if (!P.keys) {
+        P.keys = true;
+        // True once the program has taken every event the page queued (or cannot take any).
+        window.PipPageIdle = function () {
+          return (!!P.waiter && P.queue.length === 0) || !!P.box || P.ended || !P.win;
+        };
+        document.addEventListener('keydown', function (ev) { P.onKey(ev); });
+        window.addEventListener('resize', function () { P.fit(); });
+      }
+    },
+    // Shows the built window, laid out for the screen, with the focus at its first stop.
+    show: function () {
+      var P = PipPage;
+      // A drawn window kept out of view on a narrow screen shows from here on, as one built.
+      P.dropUnclaimed();
+      // Laid out while hidden, so that the page computes the window's layout once, for its
+      // first paint (the focus below needs that layout anyway); fitted again only when the
+      // shown window has changed the page's width (a scroll bar).
+      P.fit();
+      P.building = false;
+      P.win.hidden = false;
+      if (P.room() !== P.fittedTo) P.fit();
+      P.updateStops();
+      for (var i = 0; i < P.items.length; ++i) {
+        var it = P.items[i];
+        if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
+          it.el.focus({ preventScroll: true });
+          break;
+        }
+      }
+      document.dispatchEvent(new Event('pipdesk-shown'));
+    },
+    // The caption bar's icon, `size` pixels square, shown (its pixels are the caller's).
+    showIcon: function (size) {
+      var c = PipPage.icon;
+      c.width = c.height = size;
+      c.hidden = false;
+      return c;
+    },
+    setText: function (index, t) {
+      var P = PipPage, it = P.items[index];
+      if (it.textBox) {
+        if (it.el.textContent !== t) it.el.textContent = t;
+      } else if (it.kind === P.EDIT) {
+        it.el.value = t;
+        it.last = t;
+      } else if (it.kind === P.STATIC) {
+        P.setCaption(it.el, t);
+      } else {
+        P.setCaption(it.label || it.face, t);
+        it.mnemonic = P.mnemonicOf(t);
+      }
+    },
+    setVisible: function (index, on) {
+      PipPage.items[index].el.hidden = !on;
+      PipPage.updateStops();
+    },
+    setEnabled: function (index, on) {
+      var it = PipPage.items[index];
+      it.el.classList.toggle('pip-disabled', !on);
+      if ('disabled' in it.el && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC)
+        it.el.disabled = !on;
+      PipPage.updateStops();
+    },
     build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
       var P = PipPage, e, parent = P.client;
       var item = { index: index, kind: kind, id: id, style: style, group: group, checked: false,
@@ -491,55 +661,7 @@ var PipPageLibrary = {
   },
 
   pip_page_open: function (caption, width, height, face, points) {
-    var P = PipPage;
-    P.host = document.getElementById('pip-desk') || document.body;
-    P.host.textContent = '';
-    P.items = [];
-    P.groups = [];
-    P.queue = [];
-    var title = UTF8ToString(caption);
-    document.title = title;
-    var win = P.element('div', 'pip-window', P.host);
-    win.setAttribute('role', 'dialog');
-    win.setAttribute('aria-label', title);
-    win.hidden = true;
-    var bar = P.element('div', 'pip-caption-bar', win);
-    P.icon = P.element('img', 'pip-caption-icon', bar);
-    P.icon.alt = '';
-    P.icon.hidden = true;
-    var head = P.element('span', 'pip-caption-text', bar);
-    head.textContent = title;
-    head.setAttribute('elementtiming', 'pip-window');  // when the window is first painted
-    var close = P.element('button', 'pip-close', bar);
-    close.type = 'button';
-    close.tabIndex = -1;
-    close.setAttribute('aria-label', 'Close');
-    close.textContent = '\u00d7';
-    close.addEventListener('click', function () {
-      if (!P.box) P.post(P.COMMAND, P.IDCANCEL);
-    });
-    // What the program tells without moving the focus (a roll's total): said by screen
-    // readers when they are idle, never seen.
-    P.live = P.element('div', 'pip-live', win);
-    P.live.setAttribute('role', 'status');
-    P.live.setAttribute('aria-live', 'polite');
-    P.live.style.cssText = 'position:absolute;width:1px;height:1px;overflow:hidden;' +
-                           'clip-path:inset(50%);white-space:nowrap';
-    var client = P.element('div', 'pip-client', win);
-    P.natural = { w: width, h: height };
-    client.style.fontFamily = '"' + UTF8ToString(face) + '", "DejaVu Sans", sans-serif';
-    client.style.fontSize = points + 'pt';
-    P.win = win;
-    P.client = client;
-    if (!P.keys) {
-      P.keys = true;
-      // True once the program has taken every event the page queued (or cannot take any).
-      window.PipPageIdle = function () {
-        return (!!P.waiter && P.queue.length === 0) || !!P.box || P.ended || !P.win;
-      };
-      document.addEventListener('keydown', function (ev) { P.onKey(ev); });
-      window.addEventListener('resize', function () { P.fit(); });
-    }
+    PipPage.open(UTF8ToString(caption), width, height, UTF8ToString(face), points);
   },
 
   pip_page_add: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
@@ -548,22 +670,7 @@ var PipPageLibrary = {
   },
 
   pip_page_show: function () {
-    var P = PipPage;
-    // Laid out while hidden, so that the page computes the window's layout once, for its
-    // first paint (the focus below needs that layout anyway); fitted again only when the shown
-    // window has changed the page's width (a scroll bar).
-    P.fit();
-    P.win.hidden = false;
-    if (P.room() !== P.fittedTo) P.fit();
-    P.updateStops();
-    for (var i = 0; i < P.items.length; ++i) {
-      var it = P.items[i];
-      if (it.el.tabIndex === 0 && P.usable(it) && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC) {
-        it.el.focus({ preventScroll: true });
-        break;
-      }
-    }
-    document.dispatchEvent(new Event('pipdesk-shown'));
+    PipPage.show();
   },
 
   pip_page_close: function () {
@@ -575,18 +682,7 @@ var PipPageLibrary = {
   },
 
   pip_page_set_text: function (index, text) {
-    var P = PipPage, it = P.items[index], t = UTF8ToString(text);
-    if (it.textBox) {
-      it.el.textContent = t;
-    } else if (it.kind === P.EDIT) {
-      it.el.value = t;
-      it.last = t;
-    } else if (it.kind === P.STATIC) {
-      P.setCaption(it.el, t);
-    } else {
-      P.setCaption(it.label || it.face, t);
-      it.mnemonic = P.mnemonicOf(t);
-    }
+    PipPage.setText(index, UTF8ToString(text));
   },
 
   pip_page_text__deps: ['malloc'],
@@ -607,21 +703,17 @@ var PipPageLibrary = {
   },
 
   pip_page_set_visible: function (index, on) {
-    PipPage.items[index].el.hidden = !on;
-    PipPage.updateStops();
+    PipPage.setVisible(index, on);
   },
 
   pip_page_set_enabled: function (index, on) {
-    var it = PipPage.items[index];
-    it.el.classList.toggle('pip-disabled', !on);
-    if ('disabled' in it.el && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC)
-      it.el.disabled = !on;
-    PipPage.updateStops();
+    PipPage.setEnabled(index, on);
   },
 
   pip_page_set_icon: function (which, argb, size) {
     var P = PipPage;
-    var canvas = document.createElement('canvas');
+    // The caption bar shows the drawing itself: encoding it as an image would cost more.
+    var canvas = which === 0 ? P.showIcon(size) : document.createElement('canvas');
     canvas.width = canvas.height = size;
     var ctx = canvas.getContext('2d');
     var img = ctx.createImageData(size, size);
@@ -633,14 +725,7 @@ var PipPageLibrary = {
       img.data[i * 4 + 3] = (v >>> 24) & 255;
     }
     ctx.putImageData(img, 0, 0);
-    if (which === 0) {
-      // The caption bar shows the drawing itself: encoding it as an image would cost more.
-      canvas.className = 'pip-caption-icon';
-      canvas.setAttribute('aria-hidden', 'true');
-      P.icon.replaceWith(canvas);
-      P.icon = canvas;
-      return;
-    }
+    if (which === 0) return;
     // The page's icon waits until the window has been painted.
     var later = window.requestIdleCallback || function (task) { setTimeout(task, 50); };
     later(function () {

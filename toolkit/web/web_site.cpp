@@ -6,12 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "toolkit/accessible_name.h"
-#include "toolkit/column_names.h"
 #include "toolkit/edit_rules.h"
 #include "toolkit/icon.h"
 #include "toolkit/line_breaks.h"
 #include "toolkit/web/page_numbers.h"
+#include "toolkit/web/page_rows.h"
 
 // The page side (web_page.js). Texts cross as UTF-8; indices are template indices.
 extern "C" {
@@ -131,21 +130,11 @@ WebSite::WebSite(const DialogTemplate& tmpl, CDialog& dialog)
 }
 
 void WebSite::AddControl(size_t index) {
-  const ControlTemplate& row = Template().controls[index];
   Add(std::make_unique<WebControl>(*this, index));
-  const PixelRect r = ToPixels(row.rect, base_);
-  const RadioGroup* group = GroupOf(index);
-  const int group_index = group ? static_cast<int>(group - radio_groups().data()) : -1;
-  // The group's first button names the radio group after its column ("Size of Die").
-  const bool first = group && group->buttons.front() == index;
-  const std::string group_name = first ? RadioGroupNameOf(Template(), index) : std::string();
-  // A box that shows a column reads what it shows ("Enable Add to each roll").
-  std::string name = SwitchNameOf(Template(), index);
-  if (name.empty()) name = AccessibleNameOf(Template(), index);
-  const std::string caption(row.caption);
-  pip_page_add(static_cast<int>(index), static_cast<int>(row.kind), row.id, caption.c_str(),
-               name.c_str(), r.x, r.y, r.width, r.height, static_cast<int>(row.style),
-               static_cast<int>(row.ex_style), group_index, group_name.c_str());
+  const PageRow row = PageRowOf(Template(), radio_groups(), index, base_);
+  pip_page_add(row.index, row.kind, row.id, row.caption.c_str(), row.name.c_str(), row.rect.x,
+               row.rect.y, row.rect.width, row.rect.height, row.style, row.ex_style, row.group,
+               row.group_name.c_str());
 }
 
 WebSite::~WebSite() {
