@@ -18,7 +18,7 @@ for group in "$@"; do
     windows) packages+=(g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
                       wine wine64 fonts-wine nsis zip libgtest-dev xvfb python3) ;;
     web) packages+=(emscripten nodejs node-acorn chromium chromium-driver python3-selenium python3
-                  libgtest-dev firefox-esr webkit2gtk-driver xvfb git) ;;
+                  libgtest-dev firefox-esr webkit2gtk-driver xvfb openbox x11-utils git) ;;
     *) echo "deps.sh: unknown group '$group' (known: test, bench, windows, web)" >&2; exit 2 ;;
   esac
 done

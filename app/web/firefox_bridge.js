@@ -26,7 +26,11 @@ const ops = {
       userDataDir: req.profile, args: ['--width=800', '--height=700'],
       extraPrefsFirefox: req.prefs || {},
     });
-    page = (await browser.pages())[0] || (await browser.newPage());
+    // The tab that a headless Firefox opens with never gets the focus (no element in it
+    // matches :focus); a tab opened after it does.
+    const first = (await browser.pages())[0];
+    page = await browser.newPage();
+    if (first) await first.close();
     return null;
   },
   async goto(req) {
@@ -62,6 +66,14 @@ const ops = {
   async viewport(req) {
     await page.setViewport({ width: req.width, height: req.height, deviceScaleFactor: req.ratio });
     return null;
+  },
+  async accessible(req) {
+    // Firefox's own accessibility finds the elements of a role and name (BiDi's locator).
+    const value = { role: req.role };
+    if (req.name !== null) value.name = req.name;
+    const found = await page.mainFrame().browsingContext.locateNodes(
+        { type: 'accessibility', value });
+    return found.length;
   },
   async text(req) {
     const e = await page.$(req.selector);

@@ -7,7 +7,9 @@ import os
 import unittest
 
 import pipdesk_web_test
+import web_driver
 from pipdesk_web_test import Page, sel
+from web_driver import Profile, Unsupported
 
 # Every control the page shows as a target or a text, with what the page shows at its centre.
 # Frames let pointers through to what they enclose, so they have no centre of their own.
@@ -25,6 +27,16 @@ return picks.filter(e => e.getClientRects().length && (!box || box.contains(e)))
   return [name, !!shown && (shown === e || e.contains(shown)),
           shown ? shown.outerHTML.slice(0, 80) : 'nothing'];
 });
+"""
+
+# Whether the focused control's dotted focus mark is drawn, as the page's style gives it: on a
+# push button's inner face, on a check box's caption, on the page's own link.
+FOCUS_MARKED = """
+var a = document.activeElement;
+if (!a || a === document.body) return false;
+if (a.matches('.pip-push')) return getComputedStyle(a, '::after').outlineStyle === 'dotted';
+var face = a.matches('.pip-check') ? a.querySelector('.pip-check-caption') : a;
+return getComputedStyle(face).outlineStyle === 'dotted';
 """
 
 # Sizes of every visible target: [what, width, height, value or push button].
@@ -88,22 +100,15 @@ class Covering(Page):
             self.click("IDC_SIZE_FIRST", 3)
 
     def test_nothing_covers_anything_in_any_state(self):
-        # Firefox's keys sent over WebDriver BiDi count as no keyboard use for :focus-visible
-        # (nor do they activate a focused button), so there only the mouse runs are taken.
-        # WebKit shows no focus for the OK that the limit message focuses after typing.
-        engine = pipdesk_web_test.ENGINE
         for state, reach in (("start", self.start), ("every column shown", self.show_every_column),
                              ("the limit message", self.show_limit_message),
                              ("the guide open", self.open_guide), ("ended", self.end)):
             for keyboard in (True, False):
-                if keyboard and (engine == "firefox" or (
-                        engine == "webkit" and reach == self.show_limit_message)):
-                    continue
                 with self.subTest(state=state, keyboard=keyboard):
                     self.load()
                     reach(keyboard)
-                    self.assertEqual(self.js("return !!document.querySelector(':focus-visible')"),
-                                     keyboard, "the focus is drawn after keys, not after clicks")
+                    self.assertEqual(self.js(FOCUS_MARKED), keyboard,
+                                     "the focus is drawn after keys, not after clicks")
                     seen = self.js(SHOWN_AT_CENTRE)
                     self.assertGreater(len(seen), 2)
                     self.assertEqual([s for s in seen if not s[1]], [])
@@ -132,24 +137,30 @@ TEMPLATE_RECTS = {
 
 
 class Screens(Page):
-    def setUp(self):
-        if not hasattr(self.driver, "cdp"):
-            self.skipTest("%s: screens and touch are emulated through Chromium's DevTools"
-                          % pipdesk_web_test.ENGINE)
-        super().setUp()
+    """Phones and a tablet: a browser of its own whose only pointer is a finger. An engine
+    that cannot have a touch screen gets a browser with a mouse, and only the screens too
+    narrow for the window's desktop layout, which the page lays out for fingers all the same."""
 
-    def emulate(self, width, height, touch):
-        self.driver.cdp("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 3 if touch else 1,
-            "mobile": touch})
-        self.driver.cdp("Emulation.setTouchEmulationEnabled",
-                        {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+    no_touch = None  # why the engine has no touch screen
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.profile = Profile()
+        engine, path = pipdesk_web_test.ENGINE, cls.profile.__enter__()
+        try:
+            cls.driver = web_driver.start(engine, path, touch_screen=True)
+        except Unsupported as e:
+            cls.no_touch = "%s: %s" % (engine, e)
+            cls.driver = web_driver.start(engine, path)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.profile.__exit__()
 
     def tearDown(self):
-        if not hasattr(self.driver, "cdp"):
-            return
-        self.emulate(800, 700, False)
-        self.driver.cdp("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.clear_viewport()
 
     def show_all(self):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON", "IDC_SIZE_MULT_ON"):
@@ -159,10 +170,16 @@ class Screens(Page):
         report = []
         for width, height, big, small in VIEWPORTS:
             with self.subTest(width=width, height=height):
-                self.emulate(width, height, True)
+                self.step(self.driver.viewport, width, height, 3)
                 self.load()
+                if self.no_touch and not self.js(
+                        "return document.documentElement.classList.contains('pip-touch')"):
+                    self.skipTest(self.no_touch + "; with a mouse the window fits %dx%d as it"
+                                  " is" % (width, height))
                 self.show_all()
                 self.assertEqual(self.js("return [innerWidth, devicePixelRatio]"), [width, 3])
+                self.assertEqual(self.js("return matchMedia('(pointer: coarse)').matches"),
+                                 not self.no_touch)
                 self.assertEqual(self.js("return document.querySelector('.pip-window')"
                                          ".style.zoom"), "", "laid out, not scaled down")
                 sizes = self.assert_finger_sized_and_uncovered(big, small)
@@ -198,9 +215,9 @@ class Screens(Page):
                              self.js("return innerWidth"), "no sideways scrolling")
         return sizes
 
+
+class Desktop(Page):
     def test_a_desktop_keeps_the_template_geometry_centred(self):
-        self.emulate(800, 700, False)
-        self.load()
         self.show_all()
         client = self.js("var r = document.querySelector('.pip-client').getBoundingClientRect();"
                          " return [r.left, r.top, r.width, r.height]")
@@ -215,13 +232,17 @@ class Screens(Page):
         self.assertEqual(self.js("return document.querySelector('.pip-window').style.zoom"), "")
         self.assertFalse(self.js("return document.documentElement.classList.contains('pip-touch')"))
         # Centred across; window and guide link together centred down the page.
+        width, height = self.js("var d = document.documentElement;"
+                                " return [d.clientWidth, d.clientHeight]")
         win = self.js("var r = document.querySelector('.pip-window').getBoundingClientRect();"
                       " return [r.left, r.right, r.top]")
         below = self.js("return document.querySelector('.pip-links').getBoundingClientRect()"
                         ".bottom")
-        self.assertAlmostEqual(win[0], 800 - win[1], delta=1)
+        self.assertAlmostEqual(win[0], width - win[1], delta=1)
         self.assertGreater(win[2], 50)
-        self.assertAlmostEqual(win[2], 700 - below, delta=12)
+        self.assertAlmostEqual(win[2], height - below, delta=12)
+
+    show_all = Screens.show_all
 
 
 if __name__ == "__main__":

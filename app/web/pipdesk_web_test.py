@@ -184,6 +184,29 @@ class Page(Browser):
     def guide_shown(self):
         return self.js("return !document.getElementById('pip-guide').hidden")
 
+    def mark_drawn(self, selector):
+        """Whether the focused element `selector` shows that it has the focus, as drawn: its
+        pictures with the focus and without differ around its edge (the 8 pixels inside its
+        border). A push button's face stays where it was. The edit's caret is hidden for the
+        pictures: it blinks, and it is no mark."""
+        self.assertTrue(self.focused_is(selector), selector + " has the focus")
+        self.js("arguments[0].style.caretColor = 'transparent'", Element(selector))
+        try:
+            focused = png_pixels.pixels(self.driver.screenshot(selector))
+            self.js("arguments[0].blur()", Element(selector))
+            plain = png_pixels.pixels(self.driver.screenshot(selector))
+        finally:
+            self.js("arguments[0].style.caretColor = ''; arguments[0].focus()", Element(selector))
+        height, width = len(plain), len(plain[0])
+        self.assertEqual((len(focused), len(focused[0])), (height, width))
+        edge = lambda x, y: min(x, y, width - 1 - x, height - 1 - y) < 8
+        changed = [(x, y) for y in range(height) for x in range(width)
+                   if focused[y][x] != plain[y][x]]
+        if self.js("return arguments[0].matches('.pip-push')", Element(selector)):
+            self.assertEqual([p for p in changed if not edge(*p)], [],
+                             selector + ": the face does not move with the focus")
+        return any(edge(*p) for p in changed)
+
 
 class Session(Page):
     def test_start_up_line_and_controls(self):
@@ -228,8 +251,11 @@ class Session(Page):
 
     def test_a_tap_works_like_a_click(self):
         state = self.state()
+        self.js("window.pipTestPointers = []; document.addEventListener('pointerdown',"
+                " e => pipTestPointers.push(e.pointerType), true)")
         self.step(self.driver.tap, sel("IDC_ROLL"))
         self.settle()
+        self.assertEqual(self.js("return pipTestPointers"), ["touch"], "a finger's tap")
         self.assert_panel(*expected(state, "click=%d" % ID["IDC_ROLL"])[:2])
 
     def test_multipliers_typed_and_pasted_with_the_limit_message(self):
@@ -446,21 +472,48 @@ class Keyboard(Page):
                                 74])
 
     def test_every_tab_stop_shows_that_it_has_the_focus(self):
-        if ENGINE != "chromium":
-            # Whether a focus is drawn follows the browser's own judgement of keyboard use
-            # (:focus-visible): Firefox counts no key sent over WebDriver BiDi, and WebKit
-            # draws none for the stop the page focuses as it starts.
-            self.skipTest("%s: no focus drawn for driven keys" % ENGINE)
-        element = Element("[data-pip-test-focus]")
+        # From the stop the panel focuses as it starts, before any key, then by Tab; on past
+        # the panel to the page's link and, with the guide open, its close button and text.
+        element = "[data-pip-test-focus]"
         for at in [self.focused_index()] + [self.tab() for _ in range(12)]:
             self.js("document.querySelectorAll('[data-pip-test-focus]').forEach(e =>"
                     " e.removeAttribute('data-pip-test-focus'));"
                     " document.activeElement.setAttribute('data-pip-test-focus', '')")
-            focused = self.driver.screenshot(element.selector)
-            self.js("arguments[0].blur()", element)
-            self.assertNotEqual(self.driver.screenshot(element.selector), focused,
-                                "stop %d draws a focus mark" % at)
-            self.js("arguments[0].focus()", element)
+            self.assertTrue(self.mark_drawn(element), "stop %d draws a focus mark" % at)
+        self.js("window.pipShowGuide()")
+        for page_stop in ("#pip-guide-link", "#pip-guide-close", "#pip-guide-text"):
+            self.driver.keys("Tab")
+            self.assertTrue(self.mark_drawn(page_stop), page_stop + " draws a focus mark")
+
+    def test_a_pointer_takes_the_focus_without_a_mark_and_a_key_brings_it_back(self):
+        two, four = sel("IDC_SIZE_FIRST"), sel("IDC_SIZE_FIRST", 1)
+        self.click("IDC_SIZE_FIRST")
+        self.assertFalse(self.mark_drawn(two), "a clicked button shows no mark")
+        self.keys("ArrowDown")
+        self.assertTrue(self.mark_drawn(four), "after a key the focus is drawn again")
+        # An edit shows that it takes the typing however it got the focus.
+        self.click("IDC_PARAMS")
+        self.assertTrue(self.mark_drawn(sel("IDC_PARAMS")), "a clicked edit")
+        # The limit message's OK: unmarked after a paste by the mouse, marked after typing.
+        ok = ".pip-message .pip-ok"
+        self.click("IDC_SIZE_MULT_ON")
+        self.click("IDC_SIZE_MULT")
+        self.js("arguments[0].select(); document.execCommand('insertText', false, '300')",
+                self.el("IDC_SIZE_MULT"))
+        self.wait(lambda: self.message() is not None, "the limit message")
+        self.assertFalse(self.mark_drawn(ok), "OK after the mouse")
+        self.keys("Enter")
+        self.assertIsNone(self.message())
+        self.keys("End", "Backspace", "Backspace", "Backspace")
+        self.driver.keys("3", "0", "0")
+        self.wait(lambda: self.message() is not None, "the limit message")
+        self.assertTrue(self.mark_drawn(ok), "OK after keys")
+        self.keys("Enter")
+        # The notice once pipdesk has ended by its keys: its button is drawn focused.
+        self.alt("x")
+        self.wait(lambda: self.js("return !!document.getElementById('pip-start-again')"),
+                  "the notice that pipdesk has ended")
+        self.assertTrue(self.mark_drawn("#pip-start-again"))
 
     def focused_id(self):
         return self.js("return document.activeElement.dataset.id")
@@ -482,13 +535,9 @@ class Keyboard(Page):
         self.keys("ArrowUp")
         self.assertEqual(self.focused_id(), str(first + 11))
         self.assertIn("100-sided", self.value("IDC_PARAMS"))
-        # Space on a check box toggles it. Space is the browser's own activation of a focused
-        # button, which Firefox does not give to key presses sent over WebDriver BiDi (they
-        # reach the page as keys, and Return's keypress even carries a character).
+        # Space on a check box toggles it (the browser's own activation of a focused button).
         self.click("IDC_SIZE_MULT_ON")
         self.assertTrue(self.shown("IDC_SIZE_MULT"))
-        if ENGINE == "firefox":
-            return
         self.keys(" ")
         self.assertFalse(self.shown("IDC_SIZE_MULT"))
 
@@ -510,17 +559,30 @@ class Keyboard(Page):
 
 
 class Accessibility(Page):
+    """What a screen reader gets: each control's role and name as the browser's accessibility
+    gives them, in every engine. Their states and values come from the browser's tree where
+    the driver shows it (Chromium); Firefox's and WebKit's drivers tell an element's role and
+    name but no state or value, so there those are read as the page gives them to the
+    browser, its ARIA and its edits' values through the DOM."""
+
     def ax_nodes(self):
-        """(role, name) -> [node] of the browser's accessibility tree, ignored nodes left out."""
+        """(role, name) -> [node] of Chromium's accessibility tree, ignored nodes left out;
+        None where the driver shows no such tree."""
         seen = {}
-        # Only Chromium's driver shows the browser's accessibility tree.
-        for n in self.step(self.driver.accessibility_tree):
+        try:
+            nodes = self.driver.accessibility_tree()
+        except Unsupported:
+            return None
+        for n in nodes:
             if n.get("ignored"):
                 continue
             role = n.get("role", {}).get("value")
             name = n.get("name", {}).get("value", "")
             seen.setdefault((role, name), []).append(n)
         return seen
+
+    def counts(self, pairs):
+        return self.step(self.driver.accessible_counts, list(pairs))
 
     @staticmethod
     def prop(node, name):
@@ -529,6 +591,10 @@ class Accessibility(Page):
                 return p["value"].get("value")
         return None
 
+    def aria(self, selector, attribute):
+        return self.js("var e = document.querySelector(arguments[0]);"
+                       " return e && e.getAttribute(arguments[1])", selector, attribute)
+
     def live_text(self):
         return self.js("var l = document.querySelector('[role=status][aria-live=polite]');"
                        " return l ? l.textContent : null")
@@ -536,29 +602,39 @@ class Accessibility(Page):
     def test_roles_and_names_in_the_browsers_accessibility_view(self):
         for name in ("IDC_DIE_ADD_COL_ON", "IDC_ROLL_ADD_COL_ON"):
             self.click(name)  # every column shown
-        seen = self.ax_nodes()
-        for role, name in [("radiogroup", "Size of Die"), ("radiogroup", "Number of Dice"),
-                           ("radiogroup", "Add to each Die"), ("radiogroup", "Add to each roll"),
-                           ("radiogroup", "Sign of Add to each Die"),
-                           ("radiogroup", "Sign of Add to each roll"),
-                           ("radio", "100"), ("radio", "20"),
-                           ("checkbox", "Enable Size of Die"), ("checkbox", "Enable Number of Dice"),
-                           ("checkbox", "Enable Add to each Die"),
-                           ("checkbox", "Enable Add to each roll"),
-                           ("checkbox", "Enable Multiply die size"),
-                           ("checkbox", "Enable Multiply number of dice"),
-                           ("button", "Roll 'em"), ("button", "Exit"), ("button", "Clear"),
-                           ("textbox", "Your Parameters"), ("textbox", "Results")]:
-            self.assertIn((role, name), seen, "%s named %r" % (role, name))
+        named = [("radiogroup", "Size of Die"), ("radiogroup", "Number of Dice"),
+                 ("radiogroup", "Add to each Die"), ("radiogroup", "Add to each roll"),
+                 ("radiogroup", "Sign of Add to each Die"),
+                 ("radiogroup", "Sign of Add to each roll"),
+                 ("radio", "100"), ("radio", "20"), ("radio", "6"),
+                 ("checkbox", "Enable Size of Die"), ("checkbox", "Enable Number of Dice"),
+                 ("checkbox", "Enable Add to each Die"),
+                 ("checkbox", "Enable Add to each roll"),
+                 ("checkbox", "Enable Multiply die size"),
+                 ("checkbox", "Enable Multiply number of dice"),
+                 ("button", "Roll 'em"), ("button", "Exit"), ("button", "Clear"),
+                 ("textbox", "Your Parameters"), ("textbox", "Results")]
+        unnamed = [("checkbox", "Enable"), ("radiogroup", "Add to")]
+        counts = self.counts(named + unnamed)
+        for role, name in named:
+            self.assertGreaterEqual(counts[(role, name)], 1, "%s named %r" % (role, name))
             if role != "radio":  # "20" is a size and a count
-                self.assertEqual(len(seen[(role, name)]), 1, "one %s named %r" % (role, name))
-        self.assertNotIn(("checkbox", "Enable"), seen, "no box is only \"Enable\"")
-        self.assertNotIn(("radiogroup", "Add to"), seen)
-        six = [n for n in seen[("radio", "6")] if self.prop(n, "checked") == "true"]
-        self.assertEqual(len(six), 1, "the chosen size reads as checked")
+                self.assertEqual(counts[(role, name)], 1, "one %s named %r" % (role, name))
+        self.assertEqual(counts[("checkbox", "Enable")], 0, "no box is only \"Enable\"")
+        self.assertEqual(counts[("radiogroup", "Add to")], 0)
+        seen = self.ax_nodes()
+        if seen is not None:
+            six = [n for n in seen[("radio", "6")] if self.prop(n, "checked") == "true"]
+            self.assertEqual(len(six), 1, "the chosen size reads as checked")
+            params = seen[("textbox", "Your Parameters")][0].get("value", {}).get("value")
+        else:
+            six = sel("IDC_SIZE_FIRST", 3)
+            self.assertEqual(self.driver.text(six), "6")
+            self.assertEqual(self.aria(six, "aria-checked"), "true",
+                             "the chosen size reads as checked")
+            params = self.value("IDC_PARAMS")
         # The parameters line reads as its text.
-        params = seen[("textbox", "Your Parameters")][0]
-        self.assertEqual(params.get("value", {}).get("value"), expected(0)[0])
+        self.assertEqual(params, expected(0)[0])
         # The captions on screen are as they were.
         self.assertEqual(self.driver.text(sel("IDC_ROLL_ADD_COL_ON")), "Enable")
 
@@ -568,17 +644,28 @@ class Accessibility(Page):
         self.keys("End", "Backspace")
         self.driver.keys("3", "0", "0")
         self.wait(lambda: self.message() is not None, "the limit message")
+        box = ("alertdialog", "Oh Oh")
+        self.assertEqual(self.counts([box])[box], 1,
+                         "the message box is an alert dialog named by its caption")
+        text = " ".join(expected(0, "click=%d" % ID["IDC_SIZE_MULT_ON"],
+                                 "clear=%d" % ID["IDC_SIZE_MULT"],
+                                 "type=%d:300" % ID["IDC_SIZE_MULT"])[2][-1].split())
         seen = self.ax_nodes()
-        boxes = seen.get(("alertdialog", "Oh Oh"), [])
-        self.assertEqual(len(boxes), 1, "the message box is an alert dialog named by its caption")
-        self.assertEqual(boxes[0].get("description", {}).get("value"),
-                         " ".join(expected(0, "click=%d" % ID["IDC_SIZE_MULT_ON"],
-                                  "clear=%d" % ID["IDC_SIZE_MULT"],
-                                  "type=%d:300" % ID["IDC_SIZE_MULT"])[2][-1].split()),
-                         "its text is read whole")
+        if seen is not None:
+            description = seen[box][0].get("description", {}).get("value")
+        else:
+            description = self.js("var b = document.querySelector('.pip-message');"
+                                  " var d = document.getElementById("
+                                  "b.getAttribute('aria-describedby'));"
+                                  " return d && d.textContent.split(/\\s+/).join(' ')")
+        self.assertEqual(description, text, "its text is read whole")
         self.keys("Enter")
-        edit = self.ax_nodes()[("textbox", "Multiply die size")]
-        self.assertEqual(edit[0].get("value", {}).get("value"), "250")
+        edit = ("textbox", "Multiply die size")
+        self.assertEqual(self.counts([edit])[edit], 1)
+        seen = self.ax_nodes()
+        value = (seen[edit][0].get("value", {}).get("value") if seen is not None
+                 else self.value("IDC_SIZE_MULT"))
+        self.assertEqual(value, "250")
 
     def test_a_roll_is_told_in_the_live_region_and_the_focus_stays(self):
         state = self.state()
@@ -591,10 +678,15 @@ class Accessibility(Page):
         self.assertRegex(told, r"^Total = \d+, Average = \d+\.\d{4}$")
         self.wait(lambda: self.live_text() == told, "the roll told in the live region")
         self.assertTrue(self.focused_is(sel("IDC_ROLL")))
+        status = ("status", None)
+        self.assertEqual(self.counts([status])[status], 1, "one status region")
         seen = self.ax_nodes()
-        status = [n for (role, _), ns in seen.items() if role == "status" for n in ns]
-        self.assertEqual([self.prop(n, "live") for n in status], ["polite"])
-        self.assertTrue(any(name == told for (_, name) in seen), "the tree holds the words")
+        if seen is not None:
+            regions = [n for (role, _), ns in seen.items() if role == "status" for n in ns]
+            self.assertEqual([self.prop(n, "live") for n in regions], ["polite"])
+            self.assertTrue(any(name == told for (_, name) in seen), "the tree holds the words")
+        else:
+            self.assertEqual(self.aria("[role=status]", "aria-live"), "polite")
 
 
 class NarrowScreen(Page):
@@ -604,7 +696,6 @@ class NarrowScreen(Page):
                 self.inside_viewport(width, height)
 
     def inside_viewport(self, width, height):
-        # WebKit's MiniBrowser cannot be made narrower than its tool bar, nor its pixel ratio set.
         self.step(self.driver.viewport, width, height, 3)
         try:
             self.load()
@@ -636,12 +727,7 @@ class Contract(Browser):
         server.start()
         self.addCleanup(server.stop)
         driver = self.browser()
-        page = server.origin + "/web_site_test.html"
-        if ENGINE == "firefox":
-            # The keyboard model presses its keys as script events, and Firefox draws the
-            # focus (:focus-visible) only after keys it counts as a person's.
-            page += "?--gtest_filter=-WebSite.KeepsTheKeyboardModel"
-        driver.get(page)
+        driver.get(server.origin + "/web_site_test.html")
         end = time.time() + 60
         while time.time() < end:
             ask = driver.js("return window.pipTestExit !== undefined ? 'done' :"
@@ -728,9 +814,12 @@ class CannotStart(Browser):
         no_wasm = page.replace(b'<script src="page.js">',
                                b'<script>delete window.WebAssembly;</script><script src="page.js">')
         policy = {"Content-Security-Policy": "script-src 'self'"}
-        # pipdesk.js missing comes last: WebKit keeps a script that failed to load in its
-        # memory for the next loads, whatever the host answers then.
+        # pipdesk.js missing comes first: each later case, and the page that starts at the
+        # end, must get the script the host sends then (WebKit kept a preloaded script that
+        # had failed for every later load of the browser, whatever the host answered).
         cases = [
+            ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
+             "the server answers 404 for pipdesk.js."),
             ("WebAssembly removed", {"/index.html": (200, no_wasm)},
              "this browser runs no WebAssembly (it may be turned off)."),
             ("a policy without wasm-unsafe-eval", {"/index.html": (200, None, policy)},
@@ -744,8 +833,6 @@ class CannotStart(Browser):
              "the server sends pipdesk.wasm cut short."),
             ("pipdesk.wasm corrupted", {"/pipdesk.wasm": (200, bytes(damaged))},
              "the server sends pipdesk.wasm damaged (it does not compile)."),
-            ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
-             "the server answers 404 for pipdesk.js."),
         ]
         for what, override, sentence in cases:
             with self.subTest(what):
@@ -758,8 +845,7 @@ class CannotStart(Browser):
                 finally:
                     for path in override:
                         del server.override[path]
-        # The same host serves the page that starts (a fresh browser: see above).
-        driver = self.browser()
+        # The same host, to the same browser, serves the page that starts.
         driver.get(url)
         wait_for(lambda: driver.js(SHOWN), "the panel")
 

@@ -17,11 +17,13 @@ import sys
 import tempfile
 import time
 
+import png_pixels
+
 sys.path.insert(0, "/usr/lib/python3/dist-packages")  # Debian's selenium
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.common.exceptions import NoSuchFrameException  # noqa: E402
+from selenium.common.exceptions import NoSuchFrameException, WebDriverException  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -115,8 +117,13 @@ class Driver:
         """Undoes viewport()."""
 
     def accessibility_tree(self):
-        """The browser's accessibility nodes (Chromium's form)."""
+        """The browser's accessibility nodes with their states and values (Chromium's form)."""
         raise Unsupported("no view of the accessibility tree")
+
+    def accessible_counts(self, pairs):
+        """{(role, name): how many elements the browser's accessibility gives that role and
+        name} for each of `pairs`, e.g. {("button", "Roll 'em"): 1}; a name None is any name."""
+        raise Unsupported("no view of the browser's accessibility")
 
     def text(self, selector):
         """The text the element shows, read without the page's scripts (they may be off)."""
@@ -174,7 +181,7 @@ class _Selenium(Driver):
 class Chromium(_Selenium):
     engine = "chromium"
 
-    def __init__(self, profile, extra_args=(), scripts=True):
+    def __init__(self, profile, extra_args=(), scripts=True, touch_screen=False):
         opts = webdriver.ChromeOptions()
         opts.binary_location = "/usr/bin/chromium"
         for arg in ["--headless=new", "--disable-gpu", "--window-size=800,700",
@@ -187,6 +194,8 @@ class Chromium(_Selenium):
                                           options=opts))
         if not scripts:
             self.cdp("Emulation.setScriptExecutionDisabled", {"value": True})
+        if touch_screen:
+            self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
 
     def cdp(self, command, params):
         return self.driver.execute_cdp_cmd(command, params)
@@ -210,18 +219,32 @@ class Chromium(_Selenium):
     def accessibility_tree(self):
         return self.cdp("Accessibility.getFullAXTree", {})["nodes"]
 
+    def accessible_counts(self, pairs):
+        seen = [(n.get("role", {}).get("value"), n.get("name", {}).get("value", ""))
+                for n in self.accessibility_tree() if not n.get("ignored")]
+        return _count(seen, pairs)
+
+
+def _count(seen, pairs):
+    """accessible_counts() from the (role, name) of every accessible element."""
+    return {(role, name): sum(1 for r, n in seen if r == role and name in (None, n))
+            for role, name in pairs}
+
 
 class Xvfb:
-    """An X server of the run's own (Xvfb -displayfd), stopped by its pid."""
+    """An X server of the run's own (Xvfb -displayfd), stopped by its pid; `window_manager`
+    starts openbox on it too (which lets a window be full-screen)."""
 
-    def __init__(self):
+    def __init__(self, width=1280, height=1024, window_manager=False):
         r, w = os.pipe()
         # -noreset: by default the server resets, refusing connections for a moment, each time
         # its last client leaves, as a browser does before the next one starts.
-        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
-                                      "-nolisten", "tcp", "-noreset"], pass_fds=[w],
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(w), "-screen", "0",
+                                      "%dx%dx24" % (width, height), "-nolisten", "tcp",
+                                      "-noreset"], pass_fds=[w],
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(w)
+        self.wm = None
         number = b""
         with os.fdopen(r, "rb") as f:
             number = f.readline().strip()
@@ -229,12 +252,30 @@ class Xvfb:
             self.stop()
             raise RuntimeError("Xvfb did not start")
         self.display = ":" + number.decode()
+        if window_manager:
+            self.start_window_manager()
+
+    def start_window_manager(self):
+        # openbox sets the root window's _NET_SUPPORTING_WM_CHECK once it manages the screen.
+        env = dict(os.environ, DISPLAY=self.display)
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.time() + 20
+        while time.time() < end:
+            probe = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                   capture_output=True, text=True)
+            if "window id" in probe.stdout:
+                return
+            time.sleep(0.05)
+        self.stop()
+        raise RuntimeError("openbox did not start")
 
     def stop(self):
-        if self.proc:
-            self.proc.terminate()
-            self.proc.wait(10)
-            self.proc = None
+        for proc in (self.wm, self.proc):
+            if proc:
+                proc.terminate()
+                proc.wait(10)
+        self.wm = self.proc = None
 
 
 class WebKit(_Selenium):
@@ -244,18 +285,88 @@ class WebKit(_Selenium):
     def __init__(self, profile):
         if WebKit.xvfb is None:
             WebKit.xvfb = Xvfb()
-        os.environ["DISPLAY"] = WebKit.xvfb.display
+        self.profile = profile
+        self.screen = None  # a phone's screen of its own (viewport())
+        super().__init__(self.launch(WebKit.xvfb.display))
+        self.driver.set_window_size(800, 700)
+
+    def launch(self, display, scale=1, full_screen=False):
+        """MiniBrowser on `display`, at GTK's `scale`, full-screen or in a window."""
+        os.environ["DISPLAY"] = display
+        os.environ["GDK_SCALE"] = str(scale)
         opts = webdriver.WebKitGTKOptions()
         opts.binary_location = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
         opts.add_argument("--automation")
+        if full_screen:
+            opts.add_argument("--full-screen")
         # MiniBrowser keeps its data under XDG_DATA_HOME and XDG_CACHE_HOME: the profile's own.
         for var in ("XDG_DATA_HOME", "XDG_CACHE_HOME"):
-            os.environ[var] = os.path.join(profile, var.lower())
+            os.environ[var] = os.path.join(self.profile, var.lower())
             os.makedirs(os.environ[var], exist_ok=True)
         os.environ["MESA_SHADER_CACHE_DISABLE"] = "true"  # nothing kept between runs
-        super().__init__(webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver",
-                                             options=opts))
-        self.driver.set_window_size(800, 700)
+        return webdriver.WebKitGTK(executable_path="/usr/bin/WebKitWebDriver", options=opts)
+
+    def viewport(self, width, height, ratio):
+        # WebKitWebDriver sets only the window's size, which MiniBrowser keeps as wide as its
+        # tool bar at least: the phone is a full-screen MiniBrowser (no tool bar) on an X screen
+        # of the phone's size, in device pixels, at GTK's scale of the pixel ratio.
+        if ratio != int(ratio):
+            raise Unsupported("GTK scales by whole numbers only, not %s" % ratio)
+        before = self.screen
+        self.screen = Xvfb(width * ratio, height * ratio, window_manager=True)
+        self.driver.quit()
+        if before:
+            before.stop()
+        self.driver = self.launch(self.screen.display, int(ratio), full_screen=True)
+        self.driver.set_script_timeout(30)
+
+    def clear_viewport(self):
+        if self.screen:
+            self.driver.quit()
+            self.screen.stop()
+            self.screen = None
+            self.driver = self.launch(WebKit.xvfb.display)
+            self.driver.set_script_timeout(30)
+            self.driver.set_window_size(800, 700)
+
+    def quit(self):
+        try:
+            super().quit()
+        finally:
+            if self.screen:
+                self.screen.stop()
+                self.screen = None
+
+    def screenshot(self, selector):
+        # WebKitWebDriver's element screenshots come out black under Xvfb; its screenshots of
+        # the whole view are drawn: the element's box is cut out of one, taken once the page
+        # has painted what changed (it shows the last frame drawn).
+        box = self.js("var e = arguments[0]; e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+                      " var r = e.getBoundingClientRect(), k = devicePixelRatio;"
+                      " var box = [r.left * k, r.top * k, r.right * k, r.bottom * k].map(Math.round);"
+                      " return new Promise(function (done) { requestAnimationFrame(function () {"
+                      " requestAnimationFrame(function () { done(box); }); }); })",
+                      Element(selector))
+        return png_pixels.png(png_pixels.pixels(self.driver.get_screenshot_as_png(), box))
+
+    # Elements that can have a role of their own: controls, links, and anything given a role.
+    ACCESSIBLE = "button, input, textarea, select, a[href], [tabindex], [role]"
+
+    def accessible_counts(self, pairs):
+        # WebKit's own accessibility answers the driver's computed role and label of an element.
+        seen = []
+        for e in self.driver.find_elements(By.CSS_SELECTOR, self.ACCESSIBLE):
+            try:
+                role = e.aria_role
+                if role and role != "none":
+                    seen.append((role, e.accessible_name))
+            except WebDriverException:
+                pass  # an element kept out of the accessibility (a hidden one) has neither
+        return _count(seen, pairs)
+
+    def tap(self, selector):
+        raise Unsupported("WebKitWebDriver sends touch actions as mouse events (pointerType"
+                          " mouse), and WebKitGTK under Xvfb has no touch screen")
 
     @classmethod
     def stop_display(cls):
@@ -309,6 +420,10 @@ class Firefox(Driver):
     def viewport(self, width, height, ratio):
         self.call("viewport", width=width, height=height, ratio=ratio)
 
+    def accessible_counts(self, pairs):
+        return {(role, name): self.call("accessible", role=role, name=name)
+                for role, name in pairs}
+
     def clear_viewport(self):
         self.call("viewport", width=800, height=614, ratio=1)
 
@@ -329,21 +444,34 @@ class Firefox(Driver):
                 self.proc = None
 
 
+# Firefox with a touch screen for its only pointer: (pointer: coarse) and (hover: none) match,
+# and the page gets touch events.
+_FIREFOX_TOUCH_SCREEN = {"ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1,
+                         "dom.w3c_touch_events.enabled": 1}
+
+
 def start(engine, profile, **options):
     """A browser of `engine` on the fresh profile folder `profile`. Options: chromium_args
     (Chromium's command line), firefox_prefs (Firefox's preferences), scripts=False (the
-    page's scripts off, as a person can turn them off)."""
+    page's scripts off, as a person can turn them off), touch_screen=True (a finger is the
+    only pointer, as on a phone)."""
     scripts = options.get("scripts", True)
+    touch_screen = options.get("touch_screen", False)
     if engine == "chromium":
-        return Chromium(profile, options.get("chromium_args", ()), scripts)
+        return Chromium(profile, options.get("chromium_args", ()), scripts, touch_screen)
     if engine == "firefox":
         prefs = dict(options.get("firefox_prefs") or {})
         if not scripts:
             prefs["javascript.enabled"] = False
+        if touch_screen:
+            prefs.update(_FIREFOX_TOUCH_SCREEN)
         return Firefox(profile, prefs)
     if engine == "webkit":
         if not scripts:
             raise Unsupported("no way to turn the page's scripts off")
+        if touch_screen:
+            raise Unsupported("WebKitGTK under Xvfb has no touch screen, and WebKitWebDriver"
+                              " no way to emulate one")
         return WebKit(profile)
     raise ValueError("unknown engine " + engine)
 

@@ -10,6 +10,7 @@
 
 var PipPageLibrary = {
   $PipPage__deps: ['malloc', 'free'],
+  $PipPage__postset: 'PipPage.trackInput();',
   $PipPage: {
     // Besides these, the numbers shared with the C++ side (control kinds as RADIO, style bits as
     // S_NUMBER, events as CLICKED packed as kind * KIND_STEP + id, IDCANCEL, ID_HELP), which the
@@ -17,6 +18,27 @@ var PipPageLibrary = {
     host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
     box: null, guide: null, ended: false, drawn: null, building: false,
 
+    // Keeps on the page's root how the person last gave input, which decides whether the
+    // focused control shows its mark, as a desktop dialog decides it: html.pip-keyboard at the
+    // start and after any key, html.pip-pointer after a press of a mouse, pen or finger. Events
+    // that scripts make (the guide link's F1) are not the person's and change nothing.
+    trackInput: function () {
+      var root = document.documentElement;
+      // A page that starts as its markup says (keys assumed) is left unchanged.
+      function set(pointer) {
+        PipPage.toggleClass(root, 'pip-keyboard', !pointer);
+        PipPage.toggleClass(root, 'pip-pointer', pointer);
+      }
+      set(false);
+      window.addEventListener('keydown', function (ev) {
+        if (ev.isTrusted) set(false);
+      }, true);
+      ['pointerdown', 'mousedown', 'touchstart'].forEach(function (type) {
+        window.addEventListener(type, function (ev) {
+          if (ev.isTrusted) set(true);
+        }, { capture: true, passive: true });
+      });
+    },
     // A new element of `parent`; while the window drawn into the page ahead of the program is
     // taken over (drawn), the parent's next element of that tag instead, so that building the
     // window goes over the drawn one and leaves what a fresh build would have made.
@@ -666,11 +688,6 @@ var PipPageLibrary = {
         if (!caption || /[&\n\r\t]/.test(caption) || name !== caption)
           P.attr(e, 'aria-label', name);
         if (item.mnemonic) P.attr(e, 'aria-keyshortcuts', 'Alt+' + item.mnemonic.toUpperCase());
-        e.addEventListener('mousedown', function () {
-          // The focus the window gave at its start is a keyboard's and shows its mark; a click
-          // on that very button lets the mouse take it afresh, which shows none.
-          if (document.activeElement === e) e.blur();
-        });
         e.addEventListener('click', function (ev) {
           ev.preventDefault();
           if (!P.box) P.clicked(item);
