@@ -90,6 +90,20 @@ class Predrawn(Browser):
         # The focus where the keyboard model starts: the chosen size.
         self.assertEqual(driver.js("return document.activeElement.dataset.index"), "4")
 
+    def test_taking_over_changes_only_what_marks_the_window_as_not_yet_taken_over(self):
+        # Drawn as the program builds it, the window is taken over without a change to any
+        # element, text or style (a control hidden and shown again, a class taken off and put
+        # back, would each cost the page a new layout, and could flicker): only the marks go.
+        driver = self.open(self.page_before_program(
+            "window.pipChanges = [];"
+            "new MutationObserver(l => l.forEach(m => pipChanges.push([m.type,"
+            " m.attributeName, m.target.className || m.target.nodeName])))"
+            ".observe(document.querySelector('.pip-window'), {subtree: true,"
+            " attributes: true, childList: true, characterData: true});"))
+        self.assertEqual(sorted(driver.js("return pipChanges")),
+                         [["attributes", "aria-busy", "pip-window"],
+                          ["attributes", "inert", "pip-window"]])
+
 
 class BeforeTheProgram(Browser):
     """The drawn window while the program has not started (a pipdesk.js that does nothing)."""
