@@ -16,7 +16,7 @@ var PipPageLibrary = {
     // S_NUMBER, events as CLICKED packed as kind * KIND_STEP + id, IDCANCEL, ID_HELP), which the
     // build writes from the C++ headers (page_numbers.h) and which are added below.
     host: null, win: null, client: null, items: [], groups: [], queue: [], waiter: null,
-    box: null, guide: null, ended: false, drawn: null, building: false,
+    box: null, guide: null, ended: false, drawn: null, building: false, stale: [],
 
     // Keeps on the page's root how the person last gave input, which decides whether the
     // focused control shows its mark, as a desktop dialog decides it: html.pip-keyboard at the
@@ -84,7 +84,7 @@ var PipPageLibrary = {
       if (e.getAttribute(name) !== value) e.setAttribute(name, value);
     },
     // Removes what the drawn window has and the build did not claim (nothing, when the page
-    // and the program come from the same site), and lets the window be used.
+    // and the program come from the same site), and settles the state of what it claimed.
     dropUnclaimed: function () {
       var P = PipPage;
       if (!P.drawn) return;
