@@ -1,8 +1,11 @@
 """Walks pipdesk's accessibility tree from the application down; see pipdesk_atspi_test.sh.
 
 Usage: pipdesk_atspi_test.py PIPDESK, on a display and a session bus of the test's own."""
-import os, re, subprocess, sys, time
+import os, re, subprocess, sys
 
+sys.dont_write_bytecode = True  # no byte-code cache in the source tree
+import atspi_tree
+from atspi_tree import children, describe, until
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
@@ -24,21 +27,6 @@ def fail(message):
     sys.exit(1)
 
 
-def until(found, seconds=60):
-    """found()'s first true answer, asked every tenth of a second; None after `seconds`. The
-    bounds are for a stuck run: a loaded machine may take many seconds for any step."""
-    end = time.time() + seconds
-    while True:
-        answer = found()
-        if answer or time.time() >= end:
-            return answer
-        time.sleep(0.1)
-
-
-def children(node):
-    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
-
-
 def window():
     if program.poll() is not None:
         fail(f"pipdesk ended with status {program.returncode} before its window showed")
@@ -49,30 +37,15 @@ def window():
                 return shown[0]
 
 
-top = until(window) or fail("pipdesk's window never reached the accessibility bus")
+top = until(window, 60) or fail("pipdesk's window never reached the accessibility bus")
 app = top.get_parent()
 
 
-def describe(node):
-    return f"{node.get_role_name()} {node.get_name()!r}"
-
-
-def walk(node, path=()):
-    """Every object under `node`, each checked against its parent: the child the parent lists
-    at index i names that parent as its own and i as its index in it."""
-    found = [node]
-    for i, child in enumerate(children(node)):
-        where = " > ".join(path + (describe(node),))
-        if child is None:
-            fail(f"{where} lists no object at index {i} of {node.get_child_count()}")
-        if child.get_parent() != node:
-            parent = child.get_parent()
-            fail(f"{describe(child)}, child {i} of {where}, names "
-                 f"{describe(parent) if parent else 'no object'} as its parent")
-        if child.get_index_in_parent() != i:
-            fail(f"{describe(child)}, child {i} of {where}, says it is child "
-                 f"{child.get_index_in_parent()}")
-        found += walk(child, path + (describe(node),))
+def walk(node):
+    """Every object under `node`, each checked against its parent as a tool walking down meets it."""
+    found, fault = atspi_tree.walk(node)
+    if fault:
+        fail(fault)
     return found
 
 

@@ -5,6 +5,8 @@ orca writes its debug log to a pseudo-terminal, so that it is written line by li
 (into a file it would be block-buffered until orca ends)."""
 import json, os, pty, re, signal, subprocess, sys, threading, time
 
+sys.dont_write_bytecode = True  # no byte-code cache in the source tree
+from atspi_tree import children, everything
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
@@ -113,16 +115,6 @@ def matching(pattern):
     check = lambda utterance: re.fullmatch(pattern, utterance, re.S) is not None
     check.__doc__ = pattern
     return check
-
-
-def children(node):
-    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
-
-
-def everything(node):
-    yield node
-    for child in children(node):
-        yield from everything(child)
 
 
 def app():

@@ -57,8 +57,12 @@ export WAYLAND_DISPLAY=$socket
 # On a session bus of its own: pipdesk with its accessibility bridge on and its Wayland
 # requests logged; the caption bar seen and its close button pressed as a screen reader would.
 caption='Pipdesk  v1.2     Pipdice project, MIT License'
+export PYTHONPATH=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)  # atspi_tree.py, shared with the other bus tests
 dbus-run-session -- "$python" - "$pipdesk" "$tmp/wayland.log" "$caption" >"$tmp/session.log" 2>&1 <<'EOF' ||
-import os, re, subprocess, sys, time
+import os, re, subprocess, sys
+sys.dont_write_bytecode = True  # no byte-code cache in the source tree
+import atspi_tree
+from atspi_tree import children, everything, until
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi
@@ -83,19 +87,6 @@ def fail(message):
     program.wait()
     sys.exit(1)
 
-def until(found, seconds=30):
-    """found()'s first true answer, asked every tenth of a second; None after `seconds`. The
-    bounds are for a stuck run: a loaded machine may take many seconds for any step."""
-    end = time.time() + seconds
-    while True:
-        answer = found()
-        if answer or time.time() >= end:
-            return answer
-        time.sleep(0.1)
-
-def children(node):
-    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c]
-
 def window():
     def shown():
         if program.poll() is not None:
@@ -104,11 +95,6 @@ def window():
             if app.get_name() == "pipdesk" and children(app):
                 return children(app)[0]
     return until(shown, 60) or fail("pipdesk's window never reached the accessibility bus")
-
-def everything(node):
-    yield node
-    for child in children(node):
-        yield from everything(child)
 
 top = window()
 if top.get_name() != caption:
@@ -124,12 +110,9 @@ if named:
     fail(f"the window offers {named}")
 # With the controls in a client area under the caption bar, every object is still the child its
 # parent lists where it says, and the columns are groupings among the window's children.
-for node in everything(top):
-    for i, child in enumerate(children(node)):
-        if child.get_parent() != node or child.get_index_in_parent() != i:
-            fail(f"{child.get_name()!r}, child {i} of {node.get_name()!r}, names "
-                 f"{child.get_parent() and child.get_parent().get_name()!r} as its parent, "
-                 f"index {child.get_index_in_parent()}")
+fault = atspi_tree.walk(top)[1]
+if fault:
+    fail(fault)
 columns = [n.get_name() for n in children(top) if n.get_role() == Atspi.Role.PANEL]
 if columns != ["Size of Die", "Number of Dice"]:
     fail(f"the window's groupings are {columns}, not the size and the count column")

@@ -7,21 +7,6 @@
 namespace tk {
 namespace {
 
-bool Contains(const DlgRect& outer, const DlgRect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         int64_t{inner.x} + inner.cx <= int64_t{outer.x} + outer.cx &&
-         int64_t{inner.y} + inner.cy <= int64_t{outer.y} + outer.cy;
-}
-
-// Horizontal gap between two rectangles, 0 when they overlap in x.
-int64_t GapX(const DlgRect& a, const DlgRect& b) {
-  const int64_t a_end = int64_t{a.x} + a.cx;
-  const int64_t b_end = int64_t{b.x} + b.cx;
-  if (b.x >= a_end) return b.x - a_end;
-  if (a.x >= b_end) return a.x - b_end;
-  return 0;
-}
-
 // True when `line` is one character: one byte, or one lead byte and its continuations ("é").
 bool OneCharacter(const std::string& line) {
   if (line.empty()) return false;
@@ -54,6 +39,20 @@ bool IsBlank(char c) {
 }
 
 }  // namespace
+
+bool Contains(const DlgRect& outer, const DlgRect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y &&
+         int64_t{inner.x} + inner.cx <= int64_t{outer.x} + outer.cx &&
+         int64_t{inner.y} + inner.cy <= int64_t{outer.y} + outer.cy;
+}
+
+int64_t GapX(const DlgRect& a, const DlgRect& b) {
+  const int64_t a_end = int64_t{a.x} + a.cx;
+  const int64_t b_end = int64_t{b.x} + b.cx;
+  if (b.x >= a_end) return b.x - a_end;
+  if (a.x >= b_end) return a.x - b_end;
+  return 0;
+}
 
 std::string WithoutMnemonic(std::string_view caption) {
   std::string plain;

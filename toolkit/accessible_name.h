@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,14 @@ std::string FrameNameOf(const DialogTemplate& tmpl, size_t index);
 // The index of the smallest frame that holds `rect`, else of the nearest frame level with its
 // middle; -1 when there is none.
 int FrameIndexOf(const DialogTemplate& tmpl, const DlgRect& rect);
+
+// True when `inner` lies wholly inside `outer`, edges included; sums are taken in 64 bits, so
+// a rectangle near INT_MAX is judged and not wrapped.
+bool Contains(const DlgRect& outer, const DlgRect& inner);
+
+// The horizontal gap between two rectangles, 0 when they overlap in x: {0,0,10,5} and
+// {14,0,3,5} are 4 apart.
+int64_t GapX(const DlgRect& a, const DlgRect& b);
 
 // A frame's caption as words: " Multiply die size: " reads "Multiply die size".
 std::string FrameWords(std::string_view caption);

@@ -10,20 +10,6 @@
 namespace tk {
 namespace {
 
-bool Contains(const DlgRect& outer, const DlgRect& inner) {
-  return inner.x >= outer.x && inner.y >= outer.y &&
-         int64_t{inner.x} + inner.cx <= int64_t{outer.x} + outer.cx &&
-         int64_t{inner.y} + inner.cy <= int64_t{outer.y} + outer.cy;
-}
-
-// Horizontal gap between two rectangles, 0 when they overlap in x.
-int64_t GapX(const DlgRect& a, const DlgRect& b) {
-  const int64_t a_end = int64_t{a.x} + a.cx, b_end = int64_t{b.x} + b.cx;
-  if (b.x >= a_end) return b.x - a_end;
-  if (a.x >= b_end) return a.x - b_end;
-  return 0;
-}
-
 // True when the vertical middle of `rect` lies within `other`'s height.
 bool LevelWith(const DlgRect& rect, const DlgRect& other) {
   const int64_t middle = int64_t{rect.y} * 2 + rect.cy;

@@ -248,6 +248,15 @@ const Stop kStops[] = {
 };
 constexpr size_t kStopCount = std::size(kStops);
 
+// Brings pipdesk's window to the front and waits until the focus is on the size "6", the
+// first stop, where it starts: false when either never comes.
+bool InFrontOnTheFirstStop(HWND window) {
+  SetForegroundWindow(window);
+  HWND six = GetDlgItem(window, res::IDC_SIZE_FIRST + 3);
+  return WaitFor([&] { return GetForegroundWindow() == window; }) &&
+         WaitFor([&] { return FocusOf(window) == six; });
+}
+
 // Tab goes round every stop and on: each control shows a mark as the focus reaches it (its
 // pixels change), loses it as the focus leaves (they change again) and then looks as it did
 // before the focus came. The results are rolled first, so that the results box holds text
@@ -260,9 +269,7 @@ TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
   auto item = [&](const Stop& stop) { return GetDlgItem(window, stop.id); };
-  SetForegroundWindow(window);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
-  ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == item(kStops[0]); }));
+  ASSERT_TRUE(InFrontOnTheFirstStop(window));
   EXPECT_TRUE(
       WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, item(kStops[0])); })
           .second)
@@ -344,10 +351,7 @@ TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
   HWND window = static_cast<HWND>(run.window);
   HWND check = GetDlgItem(window, res::IDC_SIZE_MULT_ON);
   HWND edit = GetDlgItem(window, res::IDC_SIZE_MULT);
-  SetForegroundWindow(window);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
-  ASSERT_TRUE(
-      WaitFor([&] { return FocusOf(window) == GetDlgItem(window, res::IDC_SIZE_FIRST + 3); }));
+  ASSERT_TRUE(InFrontOnTheFirstStop(window));
   // From "6" Tab visits "1", the parameters, the results, Roll 'em and Exit before the box.
   for (int i = 0; i < 6; ++i) Press({VK_TAB});
   ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == check; }));
@@ -399,10 +403,8 @@ TEST(PipdeskFocusMark, TheEmptyResultsBoxShowsAFrameWhileItHasTheFocus) {
   HWND window = static_cast<HWND>(run.window);
   HWND results = GetDlgItem(window, res::IDC_RESULTS);
   HWND roll = GetDlgItem(window, res::IDC_ROLL);
-  SetForegroundWindow(window);
-  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window; }));
+  ASSERT_TRUE(InFrontOnTheFirstStop(window));
   HWND six = GetDlgItem(window, res::IDC_SIZE_FIRST + 3);
-  ASSERT_TRUE(WaitFor([&] { return FocusOf(window) == six; }));
   // The window as it first shows, on the screen.
   const std::pair<Picture, bool> unfocused =
       WaitForScreen(window, [&](const Picture& p) { return ShowsDottedLine(p, six); });
