@@ -1,7 +1,6 @@
 // The page around pipdesk: the in-page guide, the notice once pipdesk has ended, and the
-// service worker that lets the page start with no network after its first load. It runs from
-// the page's head, so that pipdesk.wasm is asked for as early as the style sheet; what it does
-// to the page's elements waits until they are there.
+// service worker that lets the page start with no network after its first load. It runs once
+// the page is parsed, before pipdesk.js, and asks for pipdesk.wasm at once.
 (function () {
   'use strict';
   function byId(id) { return document.getElementById(id); }
@@ -10,6 +9,7 @@
     else task();
   }
   var loaded = false;
+  var glueRan = false;  // pipdesk.js has run and asked for its module
 
   // Shows the guide beside the panel; the program's help command (F1) calls this.
   window.pipShowGuide = function () {
@@ -48,6 +48,20 @@
     ev.stopPropagation();
     closeGuide();
   }, true);
+  // The window the page holds drawn is busy until the program has taken it over: a press on
+  // it neither moves the focus nor reaches a control (its controls are out of the tab order
+  // until then).
+  function busy(ev) {
+    var on = ev.target.closest ? ev.target : ev.target.parentNode;
+    return !!(on && on.closest && on.closest('.pip-window[aria-busy]'));
+  }
+  ['mousedown', 'pointerdown', 'click', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, function (ev) {
+      if (!busy(ev)) return;
+      ev.preventDefault();
+      ev.stopPropagation();
+    }, true);
+  });
   // The guide's close button closes it. The link asks pipdesk, as F1 does; once pipdesk has
   // ended it opens the guide itself.
   document.addEventListener('click', function (ev) {
@@ -206,6 +220,7 @@
       });
     });
     window.Module.instantiateWasm = function (imports, ready) {
+      glueRan = true;
       Promise.all([compiled, painted]).then(function (both) {
         var module = both[0];
         return WebAssembly.instantiate(module, imports).then(function (instance) {
@@ -229,16 +244,23 @@
     if (!document.body.classList.contains('pip-ended')) explain(String(ev.reason));
   });
   // A script of the page that fails to load (pipdesk.js missing, say) says so.
-  window.addEventListener('error', function (ev) {
-    var s = ev.target;
-    if (!s || s.tagName !== 'SCRIPT') return;
-    var name = s.getAttribute('src');
+  function scriptFailed(name) {
     fetch(name, { cache: 'no-store' }).then(function (r) {
       return r.ok ? name + ' could not be run.' : 'the server answers ' + r.status + ' for ' + name + '.';
     }, function () {
       return name + ' cannot be fetched from the server.';
     }).then(cannotStart);
+  }
+  window.addEventListener('error', function (ev) {
+    var s = ev.target;
+    if (s && s.tagName === 'SCRIPT') scriptFailed(s.getAttribute('src'));
   }, true);
+  // The page's deferred scripts have all run or failed when its content is loaded: a
+  // pipdesk.js that never asked for its module failed, though a browser may have told of
+  // that before this script ran (Firefox does).
+  document.addEventListener('DOMContentLoaded', function () {
+    if (!glueRan && window.Module.instantiateWasm) scriptFailed('pipdesk.js');
+  });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     // A page that a worker already runs asks for a newer site on every load, so that the

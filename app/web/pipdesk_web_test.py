@@ -811,8 +811,8 @@ class CannotStart(Browser):
             wasm = f.read()
         damaged = bytearray(wasm)
         damaged[len(wasm) // 2:len(wasm) // 2 + 64] = b"\xff" * 64  # inside the code
-        no_wasm = page.replace(b'<script src="page.js">',
-                               b'<script>delete window.WebAssembly;</script><script src="page.js">')
+        no_wasm = page.replace(b'<script src="page.js"',
+                               b'<script>delete window.WebAssembly;</script><script src="page.js"')
         policy = {"Content-Security-Policy": "script-src 'self'"}
         # pipdesk.js missing comes first: each later case, and the page that starts at the
         # end, must get the script the host sends then (WebKit kept a preloaded script that

@@ -1,6 +1,6 @@
 """The window the page holds drawn before the program has loaded: what the site build drew is
 what the program builds, the program takes over those very elements, and until it has, the
-drawn window takes no input and tells assistive tools that it is busy. Run by
+drawn window takes no input, holds no tab stop and tells assistive tools that it is busy. Run by
 pipdesk_web_test.py, on its page server and browser.
 """
 import unittest
@@ -27,17 +27,24 @@ function nodes(e, out) {
 }
 """
 TAKEN_OVER = WINDOW_NODES + "return nodes(document.querySelector('.pip-window'), []);"
-# The window as index.html holds it, less what marks it as not yet taken over.
+# The window as index.html holds it, less what marks it as not yet taken over: its busy mark
+# and its controls' places in the tab order, which it gives as the tab order's values.
 AS_SERVED = WINDOW_NODES + """
 return fetch('index.html', {cache: 'no-store'}).then(function (r) { return r.text(); })
   .then(function (html) {
     var win = new DOMParser().parseFromString(html, 'text/html').querySelector('.pip-window');
-    var marks = [win.hasAttribute('inert'), win.getAttribute('aria-busy')];
-    win.removeAttribute('inert');
+    var marks = [win.getAttribute('aria-busy'), win.hasAttribute('inert')];
     win.removeAttribute('aria-busy');
-    return [marks, nodes(win, [])];
+    var order = {};
+    [].forEach.call(win.querySelectorAll('[tabindex]'), function (e) {
+      order[e.getAttribute('tabindex')] = true;
+      e.removeAttribute('tabindex');
+    });
+    return [marks.concat([Object.keys(order)]), nodes(win, [])];
   });
 """
+# The same nodes less the tab order (the program's own window, to compare with the served one).
+NO_TAB_ORDER = "return arguments[0].map(function (n) { return n.replace(/ tabindex=-?[0-9]+/, ''); });"
 
 
 class Predrawn(Browser):
@@ -59,14 +66,14 @@ class Predrawn(Browser):
     def page_before_program(self, script):
         """index.html with `script` run once the page is parsed, before the program loads."""
         page = read(pipdesk_web_test.SITE, "index.html")
-        self.assertIn('<script src="pipdesk.js">', page)
-        return page.replace('<script src="pipdesk.js">',
-                            "<script>%s</script><script src=\"pipdesk.js\">" % script)
+        self.assertIn('<script src="page.js"', page)
+        return page.replace('<script src="page.js"',
+                            "<script>%s</script><script src=\"page.js\"" % script)
 
     def test_the_drawn_window_is_the_one_the_program_builds(self):
         driver = self.open()
         marks, served = driver.js(AS_SERVED)
-        self.assertEqual(marks, [True, "true"], "drawn inert and busy")
+        self.assertEqual(marks, ["true", False, ["-1"]], "drawn busy, with no tab stop")
         taken_over = driver.js(TAKEN_OVER)
         # The program builds its window afresh on a page that holds none.
         driver = self.open(self.page_before_program(
@@ -74,7 +81,8 @@ class Predrawn(Browser):
         self.assertFalse(driver.js("return !!document.querySelector('[aria-busy], [inert]')"))
         fresh = driver.js(TAKEN_OVER)
         self.assertGreater(len(fresh), 300)
-        self.assertEqual(served, fresh, "what the page holds drawn is what the program builds")
+        self.assertEqual(served, driver.js(NO_TAB_ORDER, fresh),
+                         "what the page holds drawn is what the program builds")
         self.assertEqual(taken_over, fresh, "taken over, it is what the program builds")
 
     def test_the_program_takes_over_the_drawn_elements(self):
@@ -93,16 +101,21 @@ class Predrawn(Browser):
     def test_taking_over_changes_only_what_marks_the_window_as_not_yet_taken_over(self):
         # Drawn as the program builds it, the window is taken over without a change to any
         # element, text or style (a control hidden and shown again, a class taken off and put
-        # back, would each cost the page a new layout, and could flicker): only the marks go.
+        # back, would each cost the page a new layout, and could flicker): only the marks go,
+        # the busy mark and the tab order, which the tab stops (and they alone) get back.
         driver = self.open(self.page_before_program(
             "window.pipChanges = [];"
             "new MutationObserver(l => l.forEach(m => pipChanges.push([m.type,"
-            " m.attributeName, m.target.className || m.target.nodeName])))"
+            " m.attributeName, m.target.dataset.index || m.target.className])))"
             ".observe(document.querySelector('.pip-window'), {subtree: true,"
             " attributes: true, childList: true, characterData: true});"))
-        self.assertEqual(sorted(driver.js("return pipChanges")),
-                         [["attributes", "aria-busy", "pip-window"],
-                          ["attributes", "inert", "pip-window"]])
+        changes = driver.js("return pipChanges")
+        stops = driver.js("return [...document.querySelectorAll('.pip-window [tabindex=\"0\"]')]"
+                          ".map(e => e.dataset.index)")
+        self.assertEqual(len(stops), 13)
+        self.assertEqual(sorted(changes),
+                         sorted([["attributes", "aria-busy", "pip-window"]] +
+                                [["attributes", "tabindex", i] for i in stops]))
 
 
 class BeforeTheProgram(Browser):
@@ -125,9 +138,10 @@ class BeforeTheProgram(Browser):
         driver = self.open()
         self.load(driver)
         self.assertEqual(driver.js(
-            "var w = document.querySelector('.pip-window'); return [w.inert,"
+            "var w = document.querySelector('.pip-window'); return ["
             " w.getAttribute('aria-busy'), w.getClientRects().length > 0,"
-            " document.querySelectorAll('[data-index]').length]"), [True, "true", True, 76])
+            " document.querySelectorAll('[data-index]').length,"
+            " w.querySelectorAll('[tabindex=\"0\"]').length]"), ["true", True, 76, 0])
         self.assertFalse(driver.js(SHOWN))
         self.assertEqual(driver.js("return document.querySelector('.pip-starting')"
                                    ".getClientRects().length"), 0,
@@ -138,11 +152,12 @@ class BeforeTheProgram(Browser):
         driver.js("document.querySelector('[data-id=\"1015\"]').click()")
         self.assertEqual(driver.js("return document.querySelector('[data-id=\"1014\"]')"
                                    ".textContent"), "")
-        # A pointer goes through the window to the page behind it.
-        self.assertEqual(driver.js("var r = document.querySelector('[data-id=\"1015\"]')"
-                                   ".getBoundingClientRect(), e = document.elementFromPoint("
-                                   "r.x + r.width / 2, r.y + r.height / 2);"
-                                   " return !!e && !e.closest('.pip-window')"), True)
+        # A real press on Roll neither takes the focus nor reaches the button.
+        driver.js("window.pipClicks = 0; document.querySelector('[data-id=\"1015\"]')"
+                  ".addEventListener('click', () => ++pipClicks)")
+        driver.click('[data-id="1015"]')
+        self.assertEqual(driver.js("return [document.activeElement.id, pipClicks]"),
+                         ["pip-guide-link", 0])
 
     def test_a_phone_sees_no_desktop_layout_before_the_finger_layout(self):
         # On a phone the program lays the window out for fingers: until it has, the page shows

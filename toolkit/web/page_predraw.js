@@ -141,8 +141,9 @@ for (const [prop, attr] of Object.entries(FLAGS)) {
 
 // Draws the window of `data` ({caption, width, height, face, points, icon, rows}: one row per
 // control with its build arguments and the state the program gives it at its start) as the
-// program's calls build and show it, laid out at the template's geometry, and marks it inert
-// and busy until the program takes it over.
+// program's calls build and show it, laid out at the template's geometry, and marks it busy
+// until the program takes it over, with every control out of the tab order (the program puts
+// its tab stops back).
 function predraw(P, data) {
   P.open(data.caption, data.width, data.height, data.face, data.points);
   data.rows.forEach((r) => {
@@ -160,7 +161,9 @@ function predraw(P, data) {
   P.building = false;
   P.win.hidden = false;
   P.updateStops();
-  P.win.inert = true;
+  P.items.forEach((it) => {
+    if (it.el.hasAttribute('tabindex')) it.el.setAttribute('tabindex', '-1');
+  });
   P.win.setAttribute('aria-busy', 'true');
 }
 

@@ -108,11 +108,12 @@ var PipPageLibrary = {
         }
       });
     },
-    // Lets the window that was drawn into the page be used: no longer inert or busy.
+    // Lets the window that was drawn into the page be used: no longer busy (the page lets
+    // no input reach a busy window). Nothing in the style depends on it, so that the page
+    // need not work out the style of the window's controls again.
     release: function () {
       var P = PipPage;
       if (!P.drawn) return;
-      P.drawn.removeAttribute('inert');
       P.drawn.removeAttribute('aria-busy');
       P.drawn = null;
     },
@@ -490,7 +491,7 @@ var PipPageLibrary = {
     // Opens the window titled `title` with a client area of `width` x `height` pixels in the
     // font `face` at `points`, hidden until show(). A window of that title that the page
     // holds drawn already (aria-busy until the program has taken it over) stays in view and
-    // inert, and is built over.
+    // busy, and is built over.
     open: function (title, width, height, face, points) {
       var P = PipPage;
       P.host = document.getElementById('pip-desk') || document.body;
