@@ -13,7 +13,11 @@ from 127.0.0.1 by this benchmark's own server, which sends the cross-origin isol
    program waiting for input (for the static page, the same first frame). Medians, and their
    ratios to the static page's.
 3. A 5000-dice roll (20 dice times 250): from the click on Roll (the click event, which a
-   pointer's release raises) until the new results are painted, over 20 rolls.
+   pointer's release raises) until the click has been handled, and until the new results are
+   painted, over 40 rolls; and the same on
+   the floor, the static page with a plain script that rolls the same dice from the same
+   generator state and writes the same results text into the same box (checked equal to
+   pipdesk's, character for character, before it is timed).
 """
 import functools
 import gzip
@@ -93,22 +97,72 @@ var done = arguments[0];
 })();
 """
 
-# Times one click on Roll until the results text has changed and been painted.
+# Times one click on Roll until the results text has changed and been painted, and until the
+# click has been handled: [painted, handled].
 ROLL_TO_PAINT = """
 var done = arguments[0], roll = document.querySelector('[data-id="1015"]');
-var results = document.querySelector('[data-id="1014"]'), before = results.textContent, t0 = 0;
-// The click reaches the window (capturing) before the button's own handler.
+var results = document.querySelector('[data-id="1014"]'), before = results.textContent;
+var t0 = 0, handled = 0;
+// The click reaches the window (capturing) before the button's own handler, and again
+// (bubbling) after it: the roll is made and its text written in between.
 window.addEventListener('click', function () { t0 = performance.now(); },
                         {once: true, capture: true});
+window.addEventListener('click', function () { handled = performance.now() - t0; },
+                        {once: true});
 function frame() {
   if (results.textContent === before || !t0) { requestAnimationFrame(frame); return; }
   // This frame shows the new text: a message posted now runs once it is painted.
   var ch = new MessageChannel();
-  ch.port1.onmessage = function () { done(performance.now() - t0); };
+  ch.port1.onmessage = function () { done([performance.now() - t0, handled]); };
   ch.port2.postMessage(0);
 }
 requestAnimationFrame(frame);
 """
+
+
+# The floor of a roll: the static page's Roll writes the 5000 throws as pipdesk does, in plain
+# JavaScript (the same generator, "%3d" values six to a line, total and average, its lines
+# broken as the page shows them); the generator's state is window.pipState.
+FLOOR_SCRIPT = r"""
+<script>
+window.pipState = 1;
+function pad(t, n) { while (t.length < n) t = ' ' + t; return t; }
+function roll(count, size) {
+  var s = window.pipState >>> 0, out = [], sum = 0, line = 0;
+  for (var i = 0; i < count; ++i) {
+    s = (Math.imul(s, 0x343FD) + 0x269EC3) >>> 0;
+    var v = ((s >>> 16) & 0x7FFF) % size + 1;
+    sum += v;
+    out.push(pad(String(v), 3));
+    if (++line > 5) { out.push('\n'); line = 0; } else if (i < count - 1) out.push(', ');
+  }
+  window.pipState = s;
+  out.push('\n\nTotal = ' + pad(sum.toFixed(0), 10) + '\nAverage =' +
+           pad((sum / count).toFixed(4), 10));
+  return out.join('');
+}
+document.querySelector('[data-id="1015"]').addEventListener('click', function () {
+  document.querySelector('[data-id="1014"]').textContent = roll(5000, 6);
+});
+</script>
+"""
+
+
+def time_rolls(driver, roll, n):
+    """Milliseconds from each of `n` clicks on `roll` until its results are painted, and until
+    the click has been handled: two lists."""
+    rolls = []
+    for _ in range(n):
+        driver.execute_script("window.pipBench = null")
+        driver.execute_script(
+            "var d = function (t) { window.pipBench = t; };" +
+            ROLL_TO_PAINT.replace("var done = arguments[0]", "var done = d"))
+        roll.click()
+        end = time.time() + 10
+        while driver.execute_script("return window.pipBench") is None and time.time() < end:
+            time.sleep(0.01)
+        rolls.append(driver.execute_script("return window.pipBench"))
+    return [r[0] for r in rolls], [r[1] for r in rolls]
 
 
 def site_size(site):
@@ -154,6 +208,7 @@ def main():
             time.sleep(0.05)
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opts)
     static = os.path.join(site, "static-76.html")
+    floor = os.path.join(site, "floor-76.html")
     try:
         base = "http://127.0.0.1:%d/" % port
         driver.set_script_timeout(30)
@@ -161,11 +216,13 @@ def main():
         time.sleep(1)
         # The static page: the window as pipdesk builds it, with its style and no script.
         panel = driver.execute_script("return document.getElementById('pip-desk').outerHTML")
+        head = ('<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><meta '
+                'name="viewport" content="width=device-width, initial-scale=1"><title>'
+                'static</title><link rel="stylesheet" href="pipdesk.css"></head><body>' + panel)
         with open(static, "w") as f:
-            f.write('<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><meta '
-                    'name="viewport" content="width=device-width, initial-scale=1"><title>'
-                    'static</title><link rel="stylesheet" href="pipdesk.css"></head><body>'
-                    + panel + "</body></html>")
+            f.write(head + "</body></html>")
+        with open(floor, "w") as f:
+            f.write(head + FLOOR_SCRIPT + "</body></html>")
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -203,29 +260,39 @@ def main():
         driver.execute_script("arguments[0].select()", mult)
         driver.execute_cdp_cmd("Input.insertText", {"text": "250"})
         roll = driver.find_element(By.CSS_SELECTOR, '[data-id="1015"]')
-        rolls = []
-        for _ in range(20):
-            driver.execute_script("window.pipBench = null")
-            pending = driver.execute_script(
-                "var d = function (t) { window.pipBench = t; };" +
-                ROLL_TO_PAINT.replace("var done = arguments[0]", "var done = d"))
-            roll.click()
-            end = time.time() + 10
-            while driver.execute_script("return window.pipBench") is None and time.time() < end:
-                time.sleep(0.01)
-            rolls.append(driver.execute_script("return window.pipBench"))
+        results = '[data-id="1014"]'
+        state = driver.execute_script("return Module._pip_generator_state() >>> 0")
+        roll.click()
+        wanted = driver.find_element(By.CSS_SELECTOR, results).get_property("textContent")
+        rolls, handled = time_rolls(driver, roll, 40)
         params = driver.execute_script(
             "return document.querySelector('[data-id=\"1013\"]').textContent")
-        print("== 5000-dice roll, click to paint, 20 rolls, target 20 ms or less")
+        driver.get(base + "floor-76.html")
+        driver.execute_script("window.pipState = arguments[0]", state)
+        floor_roll = driver.find_element(By.CSS_SELECTOR, '[data-id="1015"]')
+        floor_roll.click()
+        got = driver.find_element(By.CSS_SELECTOR, results).get_property("textContent")
+        if got != wanted:
+            raise SystemExit("the floor's results differ from pipdesk's: %r against %r"
+                             % (got[:80], wanted[:80]))
+        floors, floor_handled = time_rolls(driver, floor_roll, 40)
+        print("== 5000-dice roll, 40 rolls each, against the floor: the click handled (the roll"
+              " made and written), and the click until painted (the next frame, or one later)")
         print("  parameters: " + " ".join(params.split()))
-        print("  median %.1f ms (min %.1f, max %.1f)" % (statistics.median(rolls), min(rolls),
-                                                         max(rolls)))
+        for name, got, floor_got in (("handled", handled, floor_handled),
+                                     ("painted", rolls, floors)):
+            print("  %s  pipdesk median %.2f ms (min %.2f, max %.2f), floor median %.2f ms"
+                  " (min %.2f, max %.2f), ratio %.2f"
+                  % (name, statistics.median(got), min(got), max(got),
+                     statistics.median(floor_got), min(floor_got), max(floor_got),
+                     statistics.median(got) / statistics.median(floor_got)))
     finally:
         driver.quit()
         server.terminate()
         server.wait()
-        if os.path.exists(static):
-            os.remove(static)
+        for page in (static, floor):
+            if os.path.exists(page):
+                os.remove(page)
         subprocess.run(["rm", "-rf", work])
 
 

@@ -9,7 +9,6 @@
     else task();
   }
   var loaded = false;
-  var glueRan = false;  // pipdesk.js has run and asked for its module
 
   // Shows the guide beside the panel; the program's help command (F1) calls this.
   window.pipShowGuide = function () {
@@ -220,7 +219,6 @@
       });
     });
     window.Module.instantiateWasm = function (imports, ready) {
-      glueRan = true;
       Promise.all([compiled, painted]).then(function (both) {
         var module = both[0];
         return WebAssembly.instantiate(module, imports).then(function (instance) {
@@ -256,10 +254,10 @@
     if (s && s.tagName === 'SCRIPT') scriptFailed(s.getAttribute('src'));
   }, true);
   // The page's deferred scripts have all run or failed when its content is loaded: a
-  // pipdesk.js that never asked for its module failed, though a browser may have told of
-  // that before this script ran (Firefox does).
+  // pipdesk.js that has not defined the program's entry failed, though a browser may have
+  // told of that before this script ran (Firefox does).
   document.addEventListener('DOMContentLoaded', function () {
-    if (!glueRan && window.Module.instantiateWasm) scriptFailed('pipdesk.js');
+    if (!('_main' in window.Module)) scriptFailed('pipdesk.js');
   });
 
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {

@@ -820,6 +820,7 @@ class CannotStart(Browser):
         cases = [
             ("pipdesk.js missing", {"/pipdesk.js": (404, b"")},
              "the server answers 404 for pipdesk.js."),
+            ("pipdesk.js empty", {"/pipdesk.js": (200, b"")}, "pipdesk.js could not be run."),
             ("WebAssembly removed", {"/index.html": (200, no_wasm)},
              "this browser runs no WebAssembly (it may be turned off)."),
             ("a policy without wasm-unsafe-eval", {"/index.html": (200, None, policy)},

@@ -119,12 +119,13 @@ class Predrawn(Browser):
 
 
 class BeforeTheProgram(Browser):
-    """The drawn window while the program has not started (a pipdesk.js that does nothing)."""
+    """The drawn window while the program has not started (a pipdesk.js that defines the
+    program's entry and never starts it)."""
 
     def open(self):
         server = SiteServer(pipdesk_web_test.SITE, "no-store")
         server.override["/sw.js"] = (404, b"")
-        server.override["/pipdesk.js"] = (200, b"")
+        server.override["/pipdesk.js"] = (200, b"Module._main = function () {};")
         server.start()
         self.addCleanup(server.stop)
         self.url = server.origin + "/index.html"

@@ -184,10 +184,11 @@ var PipPageLibrary = {
       PipPage.post(PipPage.CLICKED, item.id);
     },
     check: function (item, on) {
+      var was = item.checked;
       item.checked = !!on;
       PipPage.attr(item.el, 'aria-checked', on ? 'true' : 'false');
       PipPage.toggleClass(item.el, 'pip-chosen', !!on);
-      PipPage.updateStops();
+      if (was !== item.checked) PipPage.updateStops(item);
     },
     // The button Tab enters a radio group at: its chosen usable one, else its first usable one.
     entryOf: function (g) {
@@ -212,11 +213,17 @@ var PipPageLibrary = {
     },
     // Gives the browser's own Tab the same stops: tabindex 0 on each stop, -1 elsewhere. A
     // window still being built (hidden) gets them once, as it is shown.
-    updateStops: function () {
+    // Puts every control's tab stop right, or only those that a change to `changed` can move:
+    // a radio button's whole group (its entry may pass to another), any other control itself.
+    // A roll's push checks 100 radio buttons, each costing 12 looks instead of 76.
+    updateStops: function (changed) {
       var P = PipPage;
       if (P.building || (P.win && P.win.hidden)) return;
-      for (var i = 0; i < P.items.length; ++i) {
-        var it = P.items[i];
+      var group = changed && changed.kind === P.RADIO && changed.group >= 0 &&
+                  P.groups[changed.group];
+      var items = changed ? group || [changed] : P.items;
+      for (var i = 0; i < items.length; ++i) {
+        var it = items[i];
         if (it && it.el && it.kind !== P.GROUP_BOX && it.kind !== P.STATIC)
           P.attr(it.el, 'tabindex', P.isStop(it) ? '0' : '-1');
       }
@@ -602,7 +609,7 @@ var PipPageLibrary = {
       var e = PipPage.items[index].el;
       e.pipVisibleSet = true;
       if (e.hidden !== !on) e.hidden = !on;
-      PipPage.updateStops();
+      PipPage.updateStops(PipPage.items[index]);
     },
     setEnabled: function (index, on) {
       var it = PipPage.items[index], e = it.el;
@@ -611,7 +618,7 @@ var PipPageLibrary = {
       if ('disabled' in e && it.kind !== PipPage.GROUP_BOX && it.kind !== PipPage.STATIC &&
           e.disabled !== !on)
         e.disabled = !on;
-      PipPage.updateStops();
+      PipPage.updateStops(it);
     },
     build: function (index, kind, id, caption, name, x, y, w, h, style, ex, group, groupName) {
       var P = PipPage, e, parent = P.client;
