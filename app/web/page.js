@@ -1,6 +1,7 @@
 // The page around pipdesk: the in-page guide, the notice once pipdesk has ended, and the
 // service worker that lets the page start with no network after its first load. It runs once
-// the page is parsed, before pipdesk.js, and asks for pipdesk.wasm at once.
+// the page is parsed, before pipdesk.js, and compiles pipdesk.wasm, which the page asked for
+// as it began.
 (function () {
   'use strict';
   function byId(id) { return document.getElementById(id); }
@@ -116,6 +117,8 @@
   }
   var policyRefused = false;  // the page's Content-Security-Policy refused to compile code
   document.addEventListener('securitypolicyviolation', function (ev) {
+    // The page's own inline script that asks for the module early is not the program.
+    if (ev.blockedURI === 'inline') return;
     if (/wasm|eval/.test(ev.blockedURI) || /^script-src/.test(ev.effectiveDirective)) {
       policyRefused = true;
     }
@@ -200,7 +203,10 @@
   // The module is fetched at once and compiled while pipdesk.js still loads;
   // the program then only instantiates it.
   if (typeof WebAssembly === 'object' && location.protocol !== 'file:') {
-    var compiled = fetch('pipdesk.wasm', { credentials: 'same-origin' }).then(function (r) {
+    // The page asked for the module as it began (pipWasm), unless its security policy
+    // refused that script.
+    var asked = window.pipWasm || fetch('pipdesk.wasm', { credentials: 'same-origin' });
+    var compiled = asked.then(function (r) {
       if (!r.ok) throw new Error('pipdesk.wasm: HTTP ' + r.status);
       // A host that does not send application/wasm cannot stream it: compile it whole.
       return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(r.clone()).catch(
