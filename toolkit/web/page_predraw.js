@@ -204,7 +204,11 @@ function main(args) {
   const phone = '<style>@media (pointer:coarse),(max-width:' + narrow + 'px){' +
                 '.pip-window[aria-busy]{display:none}.pip-window+.pip-starting{display:block}}</style>';
   const markup = host.children.map((e) => e.html()).join('');
+  // The page's title is the window's, as the program gives it (the page reads it back with
+  // its blanks run together).
+  const title = data.caption.replace(/\s+/g, ' ').trim().replace(/&/g, '&amp;').replace(/</g, '&lt;');
   const out = page.replace(/\n?<!--(?! window -->)[\s\S]*?-->/g, '')
+    .replace(/<title>[^<]*<\/title>/, '<title>' + title + '</title>')
     .replace('</head>', phone + '\n</head>').replace('<!-- window -->', markup);
   fs.writeFileSync(pageOut, out);
 }

@@ -47,6 +47,7 @@ var PipPageLibrary = {
       if (!e) {
         e = document.createElement(tag);
         if (parent) parent.insertBefore(e, PipPage.drawn ? PipPage.nextOf(parent) : null);
+        if (PipPage.drawn) PipPage.claimed.add(e);  // the build's own, kept
       }
       if (cls && PipPage.classesOf(e) !== cls) e.className = cls;
       if (parent && PipPage.drawn) parent.pipLast = e;
@@ -59,7 +60,7 @@ var PipPageLibrary = {
     claim: function (parent, tag) {
       var P = PipPage, e = P.drawn && P.drawn.contains(parent) && P.nextOf(parent);
       if (!e || e.tagName.toLowerCase() !== tag) return null;
-      e.pipDrawn = false;
+      P.claimed.add(e);
       // What only the program's later calls set on a control (hidden, disabled) starts unset,
       // as on a new one, unless those calls set it again: settled as the window is shown, so
       // that a control drawn hidden and hidden by the program is never shown in between.
@@ -83,14 +84,19 @@ var PipPageLibrary = {
     attr: function (e, name, value) {
       if (e.getAttribute(name) !== value) e.setAttribute(name, value);
     },
-    // Removes what the drawn window has and the build did not claim (nothing, when the page
-    // and the program come from the same site), and settles the state of what it claimed.
+    // Removes what the drawn window has and the build neither claimed nor made (nothing, when
+    // the page and the program come from the same site), and settles the state of what it
+    // claimed.
     dropUnclaimed: function () {
       var P = PipPage;
       if (!P.drawn) return;
-      [].slice.call(P.drawn.querySelectorAll('*')).forEach(function (e) {
-        if (e.pipDrawn) e.remove();
-      });
+      // Counted first: looking at each drawn element costs more than the count.
+      var all = P.drawn.getElementsByTagName('*');
+      if (all.length !== P.claimed.size) {
+        [].slice.call(all).forEach(function (e) {
+          if (!P.claimed.has(e)) e.remove();
+        });
+      }
       P.stale.forEach(function (e) {
         if (!e.pipVisibleSet) e.removeAttribute('hidden');
         if (!e.pipEnabledSet) {
@@ -145,7 +151,9 @@ var PipPageLibrary = {
                            : n.nodeType === 3 && n.data === parts[i][1];
       }
       if (same) {
-        for (i = 0; i < nodes.length; ++i) nodes[i].pipDrawn = false;  // taken over as they are
+        for (i = 0; i < nodes.length; ++i) {  // taken over as they are
+          if (nodes[i].nodeType === 1 && PipPage.drawn) PipPage.claimed.add(nodes[i]);
+        }
         return;
       }
       e.textContent = '';
@@ -507,15 +515,14 @@ var PipPageLibrary = {
       [].slice.call(P.host.childNodes).forEach(function (n) {
         if (n !== P.drawn) n.remove();
       });
-      if (P.drawn) {
-        [].forEach.call(P.drawn.querySelectorAll('*'), function (e) { e.pipDrawn = true; });
-      }
+      P.claimed = new Set();  // what the build takes over of the drawn window, or makes in it
       P.items = [];
       P.groups = [];
       P.queue = [];
       P.stale = [];
       P.building = true;
-      if (document.title !== title) document.title = title;
+      // The page reads its title back with its blanks run together ("Pipdesk v1.2 ...").
+      if (document.title !== title.replace(/\s+/g, ' ').trim()) document.title = title;
       var win = P.drawn || P.element('div', 'pip-window', P.host);
       P.attr(win, 'role', 'dialog');
       P.attr(win, 'aria-label', title);
@@ -715,7 +722,10 @@ var PipPageLibrary = {
   },
 
   pip_page_measure: function (face, points, out) {
-    var ctx = document.createElement('canvas').getContext('2d');
+    // An offscreen canvas measures with the page's fonts and costs half of an element's.
+    var canvas = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(1, 1) :
+                 document.createElement('canvas');
+    var ctx = canvas.getContext('2d');
     ctx.font = points + 'pt "' + UTF8ToString(face) + '", "DejaVu Sans", sans-serif';
     var m = ctx.measureText('ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz');
     var height = (m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0);
@@ -775,28 +785,34 @@ var PipPageLibrary = {
   },
 
   pip_page_set_icon: function (which, argb, size) {
-    var P = PipPage;
-    // The caption bar shows the drawing itself: encoding it as an image would cost more.
-    var canvas = which === 0 ? P.showIcon(size) : document.createElement('canvas');
-    if (canvas.width !== size) canvas.width = size;
-    if (canvas.height !== size) canvas.height = size;
-    var ctx = canvas.getContext('2d');
-    var img = ctx.createImageData(size, size);
-    for (var i = 0; i < size * size; ++i) {
-      var v = HEAPU32[(argb >> 2) + i];
-      img.data[i * 4] = (v >>> 16) & 255;
-      img.data[i * 4 + 1] = (v >>> 8) & 255;
-      img.data[i * 4 + 2] = v & 255;
-      img.data[i * 4 + 3] = (v >>> 24) & 255;
+    var P = PipPage, pixels = HEAPU32.slice(argb >> 2, (argb >> 2) + size * size);
+    // Draws the pixels (ARGB, as the program gives them) into `canvas`.
+    function draw(canvas) {
+      if (canvas.width !== size) canvas.width = size;
+      if (canvas.height !== size) canvas.height = size;
+      var ctx = canvas.getContext('2d');
+      var img = ctx.createImageData(size, size);
+      for (var i = 0; i < size * size; ++i) {
+        var v = pixels[i];
+        img.data[i * 4] = (v >>> 16) & 255;
+        img.data[i * 4 + 1] = (v >>> 8) & 255;
+        img.data[i * 4 + 2] = v & 255;
+        img.data[i * 4 + 3] = (v >>> 24) & 255;
+      }
+      ctx.putImageData(img, 0, 0);
+      return canvas;
     }
-    ctx.putImageData(img, 0, 0);
-    if (which === 0) return;
-    // The page's icon waits until the window has been painted.
+    // The caption bar shows the drawing itself: encoding it as an image would cost more.
+    if (which === 0) {
+      draw(P.showIcon(size));
+      return;
+    }
+    // The page's icon, drawn and encoded once the window has been painted.
     var later = window.requestIdleCallback || function (task) { setTimeout(task, 50); };
     later(function () {
       var link = document.querySelector('link[rel="icon"]') || P.element('link', '', document.head);
       link.rel = 'icon';
-      link.href = canvas.toDataURL('image/png');
+      link.href = draw(document.createElement('canvas')).toDataURL('image/png');
     });
   },
 
