@@ -3,16 +3,17 @@
 namespace tk {
 
 std::string PanelToShown(std::string_view panel) {
+  // Copied a line at a time: a roll's text is tens of thousands of characters.
   std::string shown;
   shown.reserve(panel.size());
-  for (size_t i = 0; i < panel.size(); ++i) {
-    if (panel.substr(i, kPanelBreak.size()) == kPanelBreak) {
-      shown += '\n';
-      i += kPanelBreak.size() - 1;
-    } else {
-      shown += panel[i];
-    }
+  size_t from = 0;
+  for (size_t at = panel.find(kPanelBreak); at != std::string_view::npos;
+       at = panel.find(kPanelBreak, from)) {
+    shown.append(panel.substr(from, at - from));
+    shown += '\n';
+    from = at + kPanelBreak.size();
   }
+  shown.append(panel.substr(from));
   return shown;
 }
 

@@ -15,5 +15,23 @@ TEST(LineBreaks, ThereAndBack) {
   EXPECT_EQ(ShownToPanel(""), "");
 }
 
+// Breaks side by side, at either end, after a stray "\r", and none at all.
+TEST(LineBreaks, EveryPlaceABreakCanStand) {
+  const struct {
+    const char* panel;
+    const char* shown;
+  } cases[] = {
+      {"", ""},
+      {"no break", "no break"},
+      {"\r\r\n", "\n"},
+      {"\r\r\n\r\r\nTotal", "\n\nTotal"},
+      {"\r\r\r\n", "\r\n"},
+      {"  1,   2\r\r\n  3\r\r", "  1,   2\n  3\r\r"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PanelToShown(c.panel), c.shown) << c.panel;
+  }
+}
+
 }  // namespace
 }  // namespace tk
