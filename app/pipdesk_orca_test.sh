@@ -10,17 +10,11 @@
 # folder; the home and data folders point there too. Only what the test started is stopped.
 set -euo pipefail
 pipdesk=$1
-python=/usr/bin/python3  # Debian's, which has the accessibility bindings
-skip() {
-  echo "skipped: $1 is missing (scripts/deps.sh test installs it)"
-  exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/atspi_needs.sh"
 for tool in Xvfb openbox xdotool xprop orca dbus-run-session flock; do
   command -v "$tool" >/dev/null || skip "$tool"
 done
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core)"
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
-  2>/dev/null || skip "the accessibility bindings (python3-gi, gir1.2-atspi-2.0)"
+need_atspi
 
 # orca declines to start while another orca of the same user runs: runs of this test on the
 # machine (a plain and a sanitizer build, other checkouts) take turns.

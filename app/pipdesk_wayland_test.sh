@@ -13,20 +13,14 @@
 # bus this test starts and pipdesk are stopped, by their ids.
 set -euo pipefail
 pipdesk=$1
-python=/usr/bin/python3  # Debian's, which has the accessibility bindings
-skip() {
-  echo "skipped: $1 is missing (scripts/deps.sh test installs it)"
-  exit 77
-}
+source "$(dirname "${BASH_SOURCE[0]}")/atspi_needs.sh"
 command -v weston >/dev/null || skip weston
 backend=$(compgen -G '/usr/lib/*/libweston-*/headless-backend.so' | head -1) || true
 [ -n "$backend" ] || skip "weston's headless backend"
 compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null ||
   skip "Qt's Wayland platform (qt6-wayland)"
 command -v dbus-run-session >/dev/null || skip dbus-run-session
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus (at-spi2-core)"
-"$python" -c 'import gi; gi.require_version("Atspi", "2.0"); from gi.repository import Atspi' \
-  2>/dev/null || skip "the accessibility bindings (python3-gi, gir1.2-atspi-2.0)"
+need_atspi
 
 tmp=$(mktemp -d)
 weston_pid=

@@ -16,21 +16,19 @@
 
 #include <windows.h>
 
+// After the panel's headers: it includes windows.h, whose macros clash with their names.
+#include "app/win32/pipdesk_outside.h"
+
 namespace {
 
+using pipdesk_outside::EndsWithTheTest;
+using pipdesk_outside::FindBox;
+using pipdesk_outside::ItemText;
 using tk::win32::Started;
 
 // How long one wait for the screen or the program may take before it counts as a failure:
 // only a stuck run reaches it.
 constexpr unsigned kPatienceMs = 10000;
-
-// Ends a started program that is still running when its test ends early.
-struct EndsWithTheTest {
-  Started& run;
-  ~EndsWithTheTest() {
-    if (run.process) tk::win32::WaitForExit(run, 0);
-  }
-};
 
 // What the screen shows of a window, frame included: its pixels row by row (0x00RRGGBB).
 struct Picture {
@@ -192,36 +190,6 @@ void Press(const std::vector<WORD>& keys, WORD held = 0) {
   SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
 }
 
-// The text of a control of another program's dialog ("" when it does not answer in time).
-std::string ItemText(HWND dialog, int id) {
-  char text[512] = {};
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutA(GetDlgItem(dialog, id), WM_GETTEXT, sizeof text,
-                      reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
-  return text;
-}
-
-// A visible message box of the process `id` (a window other than `dialog` that holds a
-// message box's text), or nullptr.
-HWND BoxOf(DWORD id, HWND dialog) {
-  struct Search {
-    DWORD id;
-    HWND dialog, found;
-  } search{id, dialog, nullptr};
-  EnumWindows(
-      [](HWND w, LPARAM l) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(l);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(w, &owner);
-        if (owner != s->id || w == s->dialog || !IsWindowVisible(w)) return TRUE;
-        if (!GetDlgItem(w, 0xFFFF)) return TRUE;  // a message box has its text there
-        s->found = w;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 // One stop of the keyboard walk.
 struct Stop {
   const char* what;
@@ -379,7 +347,7 @@ TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
 
   Press({'3', '0', '0'});
   HWND box = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (box = BoxOf(run.id, window)) != nullptr; }));
+  ASSERT_TRUE(WaitFor([&] { return (box = FindBox(run.id, window, 0)) != nullptr; }));
   HWND ok = GetDlgItem(box, IDOK);
   ASSERT_NE(ok, nullptr);
   ASSERT_TRUE(WaitFor([&] { return FocusOf(box) == ok; }));

@@ -13,18 +13,15 @@
 
 #include <windows.h>
 
+// After the panel's headers: it includes windows.h, whose macros clash with their names.
+#include "app/win32/pipdesk_outside.h"
+
 namespace {
 
+using pipdesk_outside::EndsWithTheTest;
+using pipdesk_outside::FindBox;
+using pipdesk_outside::ItemText;
 using tk::win32::Started;
-
-// Ends a started program that is still running when its test ends early (a failed assertion):
-// no window of it stays on the shared desktop for the tests that follow.
-struct EndsWithTheTest {
-  Started& run;
-  ~EndsWithTheTest() {
-    if (run.process) tk::win32::WaitForExit(run, 0);
-  }
-};
 
 TEST(PipdeskProcess, OpensItsWindowAndEndsWithStatus0OnEscOrClose) {
   struct Case {
@@ -59,45 +56,10 @@ std::string TextOf(HWND window) {
   return text;
 }
 
-// The text of a control of another program's dialog, asked for with a time limit: "" when the
-// window does not answer.
-std::string ItemText(HWND dialog, int id) {
-  char text[512] = {};
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutA(GetDlgItem(dialog, id), WM_GETTEXT, sizeof text,
-                      reinterpret_cast<LPARAM>(text), SMTO_NORMAL, 5000, &copied);
-  return text;
-}
-
 // True when `window` answers a message within five seconds.
 bool Answers(HWND window) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
-}
-
-// A message box of the process `id` other than `dialog`, waited for up to `timeout_ms` (0: looked
-// for once).
-HWND FindBox(DWORD id, HWND dialog, unsigned timeout_ms) {
-  struct Search {
-    DWORD id;
-    HWND dialog, found;
-  } search{id, dialog, nullptr};
-  const ULONGLONG until = GetTickCount64() + timeout_ms;
-  for (;;) {
-    EnumWindows(
-        [](HWND w, LPARAM l) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(l);
-          DWORD owner = 0;
-          GetWindowThreadProcessId(w, &owner);
-          if (owner != s->id || w == s->dialog || !IsWindowVisible(w)) return TRUE;
-          if (!GetDlgItem(w, 0xFFFF)) return TRUE;  // a message box has its text there
-          s->found = w;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    if (search.found || GetTickCount64() >= until) return search.found;
-    Sleep(20);
-  }
 }
 
 // Clicks sent by another program, in every form, to hidden and greyed controls of every kind

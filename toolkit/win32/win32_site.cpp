@@ -329,46 +329,33 @@ void PaintFrameMark(HWND box, HDC dc) {
   DeleteObject(dots);
 }
 
-// A check box: the system draws its focus mark around the caption, so a box without one
-// would show no mark at all (the multipliers' boxes). Such a box, while it has the focus,
-// gets the mark of PaintFrameMark after anything that may have drawn it; when the focus leaves,
-// it is drawn afresh without.
-LRESULT CheckBox(Win32Control::Guard& guard, HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
-  const LRESULT result = CallWindowProcA(guard.own, box, message, wparam, lparam);
-  const bool uncaptioned = GetWindowTextLengthW(box) == 0;
-  if (message == WM_KILLFOCUS && uncaptioned) {
-    RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  } else if (message == WM_PRINTCLIENT && uncaptioned && GetFocus() == box) {
-    PaintFrameMark(box, reinterpret_cast<HDC>(wparam));
-  } else if (MayDrawButton(message) && uncaptioned && GetFocus() == box && IsWindowVisible(box)) {
-    HDC dc = GetDC(box);
-    PaintFrameMark(box, dc);
-    ReleaseDC(box, dc);
-  }
-  return result;
+// Whether a read-only edit may have drawn itself on `message`.
+bool MayDrawEdit(UINT message) {
+  return message == WM_PAINT || message == WM_SETFOCUS || message == WM_SETTEXT ||
+         message == WM_ENABLE || message == WM_UPDATEUISTATE;
 }
 
-// A read-only edit: with text, Tab selects it all, the mark the system shows; an empty one
-// would show nothing but the blinking caret. While it is empty and has the focus, it gets
-// the mark of PaintFrameMark after anything that may have drawn it (an empty edit has
-// nothing to scroll, which would move the frame), the caret hidden meanwhile; when the focus
-// leaves, it is drawn afresh without.
-LRESULT ReadOnlyEdit(Win32Control::Guard& guard, HWND edit, UINT message, WPARAM wparam,
-                     LPARAM lparam) {
-  const LRESULT result = CallWindowProcA(guard.own, edit, message, wparam, lparam);
-  const bool empty = GetWindowTextLengthW(edit) == 0;
-  if (message == WM_KILLFOCUS && empty) {
-    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-  } else if (message == WM_PRINTCLIENT && empty && GetFocus() == edit) {
-    PaintFrameMark(edit, reinterpret_cast<HDC>(wparam));
-  } else if ((message == WM_PAINT || message == WM_SETFOCUS || message == WM_SETTEXT ||
-              message == WM_ENABLE || message == WM_UPDATEUISTATE) &&
-             empty && GetFocus() == edit && IsWindowVisible(edit)) {
-    const bool hid = HideCaret(edit) != FALSE;  // the caret is drawn inverted over what is there
-    HDC dc = GetDC(edit);
-    PaintFrameMark(edit, dc);
-    ReleaseDC(edit, dc);
-    if (hid) ShowCaret(edit);
+// A control that would show no focus mark while it holds no text: a check box without a
+// caption (the multipliers' boxes; the system draws a box's mark around its caption) and an
+// empty read-only edit (with text, Tab selects it all, the mark the system shows; empty, it
+// would show nothing but the blinking caret). While it is blank and has the focus, it gets the
+// mark of PaintFrameMark after anything that `may_draw` says may have drawn it (an empty edit
+// has nothing to scroll, which would move the frame), the caret hidden meanwhile; when the
+// focus leaves, it is drawn afresh without.
+LRESULT MarkedWhileBlank(Win32Control::Guard& guard, HWND control, UINT message, WPARAM wparam,
+                         LPARAM lparam, bool (*may_draw)(UINT)) {
+  const LRESULT result = CallWindowProcA(guard.own, control, message, wparam, lparam);
+  if (GetWindowTextLengthW(control) != 0) return result;
+  if (message == WM_KILLFOCUS) {
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  } else if (message == WM_PRINTCLIENT && GetFocus() == control) {
+    PaintFrameMark(control, reinterpret_cast<HDC>(wparam));
+  } else if (may_draw(message) && GetFocus() == control && IsWindowVisible(control)) {
+    const bool hid = HideCaret(control) != FALSE;  // the caret is drawn inverted over the mark
+    HDC dc = GetDC(control);
+    PaintFrameMark(control, dc);
+    ReleaseDC(control, dc);
+    if (hid) ShowCaret(control);
   }
   return result;
 }
@@ -430,8 +417,10 @@ LRESULT Drawn(Win32Control::Guard& guard, HWND window, UINT message, WPARAM wpar
   const ControlTemplate& row = guard.control->Row();
   if (row.kind == ControlKind::RadioButton && (row.style & kPushLike))
     return PushLikeRadio(guard, window, message, wparam, lparam);
-  if (row.kind == ControlKind::CheckBox) return CheckBox(guard, window, message, wparam, lparam);
-  if (guard.read_only_edit) return ReadOnlyEdit(guard, window, message, wparam, lparam);
+  if (row.kind == ControlKind::CheckBox)
+    return MarkedWhileBlank(guard, window, message, wparam, lparam, MayDrawButton);
+  if (guard.read_only_edit)
+    return MarkedWhileBlank(guard, window, message, wparam, lparam, MayDrawEdit);
   return CallWindowProcA(guard.own, window, message, wparam, lparam);
 }
 
