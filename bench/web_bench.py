@@ -7,11 +7,16 @@ from 127.0.0.1 by this benchmark's own server, which sends the cross-origin isol
 
 1. Transferred size: every file of the site compressed as a static host sends it (gzip -9).
 2. Start-up against a static page with the same 76 controls, the same style and no program:
-   LOADS loads of each, interleaved (the page that goes first alternates), no cache, no service
-   worker. Painted: navigation start until the first frame that shows the window has been
-   painted. Usable: until the first painted frame that shows the parameters line with the
-   program waiting for input (for the static page, the same first frame). Medians, and their
-   ratios to the static page's.
+   LOADS loads of each (LOADS rounded up to even), interleaved so that each page follows each
+   other page as often (what a page leaves behind costs the next one's navigation), no cache,
+   no service worker.
+   Painted: navigation start until the first frame that shows the window has been painted.
+   Usable: until the first painted frame that shows the parameters line with the program
+   waiting for input (for the static page, the same first frame). Ready: until the program
+   first waits for input, whether or not a frame has shown it yet. Medians, and their ratios
+   to the static page's. The same for the start-up floor: pipdesk's own page with no program,
+   whose one-line script lets the drawn window be used as soon as it has been painted; what
+   its "usable" adds to its "painted" is the browser's wait for the next frame alone.
 3. A 5000-dice roll (20 dice times 250): from the click on Roll (the click event, which a
    pointer's release raises) until the click has been handled, and until the new results are
    painted, over 40 rolls; and the same on
@@ -23,6 +28,7 @@ import functools
 import gzip
 import http.server
 import os
+import re
 import socket
 import statistics
 import subprocess
@@ -85,14 +91,45 @@ START_PROBE = """
     else requestAnimationFrame(frame);
   }
   requestAnimationFrame(frame);
+  // The program has shown its window: looked at again after each of its tasks until it waits.
+  document.addEventListener('pipdesk-shown', function ready() {
+    if (window.PipPageIdle()) { window.pipReady = performance.now(); return; }
+    var ch = new MessageChannel();
+    ch.port1.onmessage = ready;
+    ch.port2.postMessage(0);
+  });
 })();
 """
 
-# Both times of the page just loaded.
+# The start-up floor's one script, in place of the page's own: the drawn window stops being
+# busy once its first frame has been painted, as if a program had started in no time.
+START_FLOOR_SCRIPT = """<script>
+requestAnimationFrame(function () {
+  var ch = new MessageChannel();
+  ch.port1.onmessage = function () {
+    document.querySelector('.pip-window').removeAttribute('aria-busy');
+  };
+  ch.port2.postMessage(0);
+});
+</script>
+"""
+
+
+def start_floor(page):
+    """The site's page with no program: its scripts replaced by the start-up floor's."""
+    out, n = re.subn(r'<script>if \(self\.WebAssembly[^\n]*</script>\n', '', page)
+    out, m = re.subn(r'<script src="page\.js" defer></script>\n'
+                     r'<script src="pipdesk\.js" defer></script>\n', START_FLOOR_SCRIPT, out)
+    if n != 1 or m != 1:
+        raise SystemExit("index.html no longer has the scripts the start-up floor replaces")
+    return out
+
+
+# The times of the page just loaded: painted, usable, ready (null where no program runs).
 START_TIMES = """
 var done = arguments[0];
 (function wait() {
-  if (window.pipUsable) done([window.pipPainted, window.pipUsable]);
+  if (window.pipUsable) done([window.pipPainted, window.pipUsable, window.pipReady || null]);
   else setTimeout(wait, 5);
 })();
 """
@@ -209,6 +246,7 @@ def main():
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=opts)
     static = os.path.join(site, "static-76.html")
     floor = os.path.join(site, "floor-76.html")
+    start = os.path.join(site, "start-floor-76.html")
     try:
         base = "http://127.0.0.1:%d/" % port
         driver.set_script_timeout(30)
@@ -223,6 +261,10 @@ def main():
             f.write(head + "</body></html>")
         with open(floor, "w") as f:
             f.write(head + FLOOR_SCRIPT + "</body></html>")
+        with open(os.path.join(site, "index.html"), encoding="utf-8") as f:
+            page = f.read()
+        with open(start, "w", encoding="utf-8") as f:
+            f.write(start_floor(page))
         driver.execute_cdp_cmd("Network.enable", {})
         driver.execute_cdp_cmd("Network.setCacheDisabled", {"cacheDisabled": True})
         driver.execute_cdp_cmd("Network.setBypassServiceWorker", {"bypass": True})
@@ -230,26 +272,28 @@ def main():
         driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/sw.js"]})
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": START_PROBE})
         isolated = None
-        paint = {"index.html": [], "static-76.html": []}
-        usable = {"index.html": [], "static-76.html": []}
-        for n in range(loads):
-            for page in (list(paint) if n % 2 == 0 else list(paint)[::-1]):
+        pages = ["index.html", "static-76.html", "start-floor-76.html"]
+        times = {page: [] for page in pages}
+        # Each of the six ordered pairs of pages once in every six loads: I S F I F S.
+        order = [pages[i] for i in (0, 1, 2, 0, 2, 1)]
+        for n in range((loads + 1) // 2):
+            for page in order:
                 driver.get(base + page)
-                painted, ready = driver.execute_async_script(START_TIMES)
-                paint[page].append(painted)
-                usable[page].append(ready)
+                times[page].append(driver.execute_async_script(START_TIMES))
                 isolated = driver.execute_script("return self.crossOriginIsolated")
-        med = {k: statistics.median(v) for k, v in paint.items()}
-        use = {k: statistics.median(v) for k, v in usable.items()}
-        ref = med["static-76.html"]
+        ref = statistics.median(t[0] for t in times["static-76.html"])
         print("== start-up, %d interleaved loads each (cross-origin isolated: %s),"
               " targets: painted 1.15, usable 1.5 times the static page or less"
-              % (loads, isolated))
-        print("  static   painted median %.1f ms (min %.1f)" % (ref, min(paint["static-76.html"])))
-        print("  pipdesk  painted median %.1f ms (min %.1f)  ratio %.2f"
-              % (med["index.html"], min(paint["index.html"]), med["index.html"] / ref))
-        print("  pipdesk  usable  median %.1f ms (min %.1f)  ratio %.2f"
-              % (use["index.html"], min(usable["index.html"]), use["index.html"] / ref))
+              % (len(times["index.html"]), isolated))
+        for page, name in zip(pages, ("pipdesk", "static", "floor")):
+            for k, what in enumerate(("painted", "usable", "ready")):
+                got = [t[k] for t in times[page] if t[k] is not None]
+                if page == "static-76.html" and k or not got:
+                    continue
+                quart = statistics.quantiles(got, n=4)
+                print("  %-8s %-8s median %5.1f ms (quartiles %5.1f, %5.1f)  ratio %.2f"
+                      % (name, what, statistics.median(got), quart[0], quart[2],
+                         statistics.median(got) / ref))
 
         driver.get(base + "index.html")
         driver.execute_async_script(START_TIMES)
@@ -290,7 +334,7 @@ def main():
         driver.quit()
         server.terminate()
         server.wait()
-        for page in (static, floor):
+        for page in (static, floor, start):
             if os.path.exists(page):
                 os.remove(page)
         subprocess.run(["rm", "-rf", work])
