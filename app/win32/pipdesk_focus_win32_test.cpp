@@ -24,6 +24,7 @@ namespace {
 using pipdesk_outside::EndsWithTheTest;
 using pipdesk_outside::FindBox;
 using pipdesk_outside::ItemText;
+using pipdesk_outside::StartPipdesk;
 using tk::win32::Started;
 
 // How long one wait for the screen or the program may take before it counts as a failure:
@@ -231,8 +232,7 @@ bool InFrontOnTheFirstStop(HWND window) {
 // for Tab to select; the chosen size shows its dotted mark from the start, before any key.
 // The two multiplier boxes, which have no caption, once showed no mark at all.
 TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
-  Started run =
-      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  Started run = StartPipdesk();
   EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
@@ -312,8 +312,7 @@ TEST(PipdeskFocusMark, EveryStopShowsAMarkOnTheScreenWhileItHasTheFocus) {
 // text selected when Shift+Tab reaches it, and the message that 300 typed there brings has a
 // dotted mark on its OK; Return answers it and the edit keeps 250.
 TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
-  Started run =
-      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  Started run = StartPipdesk();
   EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
@@ -364,8 +363,7 @@ TEST(PipdeskFocusMark, AMultiplierEditAndTheLimitMessagesOkShowAMark) {
 // but the blinking caret: it shows a dotted frame while it has the focus, and none once the
 // focus has left, by Tab or by Alt+R, which rolls; Shift+Tab brings it back.
 TEST(PipdeskFocusMark, TheEmptyResultsBoxShowsAFrameWhileItHasTheFocus) {
-  Started run =
-      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  Started run = StartPipdesk();
   EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);

@@ -1,6 +1,14 @@
+#include "panel/roll_template.h"
+
+// After the panel's headers: it includes windows.h, whose macros clash with their names.
 #include "app/win32/pipdesk_outside.h"
 
 namespace pipdesk_outside {
+
+tk::win32::Started StartPipdesk(const std::string& arguments) {
+  return tk::win32::StartAndFindWindow(PIPDESK_EXE, arguments, std::string(res::kDialogCaption),
+                                       20000);
+}
 
 std::string ItemText(HWND dialog, int id) {
   char text[512] = {};

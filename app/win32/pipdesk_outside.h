@@ -10,6 +10,10 @@
 
 namespace pipdesk_outside {
 
+// pipdesk.exe started with `arguments`, its window found by its caption within 20 s (a null
+// window when none came).
+tk::win32::Started StartPipdesk(const std::string& arguments = "");
+
 // Ends a started program that is still running when its test ends early (a failed assertion):
 // no window of it stays on the shared desktop for the tests that follow.
 struct EndsWithTheTest {

@@ -21,6 +21,7 @@ namespace {
 using pipdesk_outside::EndsWithTheTest;
 using pipdesk_outside::FindBox;
 using pipdesk_outside::ItemText;
+using pipdesk_outside::StartPipdesk;
 using tk::win32::Started;
 
 TEST(PipdeskProcess, OpensItsWindowAndEndsWithStatus0OnEscOrClose) {
@@ -35,8 +36,7 @@ TEST(PipdeskProcess, OpensItsWindowAndEndsWithStatus0OnEscOrClose) {
       {"close button", "-style nothing /D:3 /?", WM_SYSCOMMAND, SC_CLOSE},
   };
   for (const Case& c : cases) {
-    Started run = tk::win32::StartAndFindWindow(PIPDESK_EXE, c.arguments,
-                                                std::string(res::kDialogCaption), 20000);
+    Started run = StartPipdesk(c.arguments);
     EndsWithTheTest ends{run};
     ASSERT_NE(run.process, nullptr) << c.what;
     ASSERT_NE(run.window, nullptr) << c.what;
@@ -65,8 +65,7 @@ bool Answers(HWND window) {
 // Clicks sent by another program, in every form, to hidden and greyed controls of every kind
 // change nothing and never hang the window (a click on a hidden per-roll sign button did).
 TEST(PipdeskProcess, ClicksFromOutsideOnHiddenOrGreyedControlsChangeNothing) {
-  Started run =
-      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  Started run = StartPipdesk();
   EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
@@ -110,8 +109,7 @@ TEST(PipdeskProcess, ClicksFromOutsideOnHiddenOrGreyedControlsChangeNothing) {
 // pipdesk.exe opens centred on the work area and stays so after a maximise request from
 // outside; F1 without a guide beside the program says where the guide was looked for.
 TEST(PipdeskProcess, OpensCentredAndF1SaysAMissingGuideIsMissing) {
-  Started run =
-      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  Started run = StartPipdesk();
   EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
@@ -151,8 +149,7 @@ TEST(PipdeskProcess, OpensCentredAndF1SaysAMissingGuideIsMissing) {
 // Another program's text set into a multiplier edit goes in only when it is digits that fit:
 // "-5" once made 1-sided dice without a message.
 TEST(PipdeskProcess, TextsSetFromOutsideIntoAMultiplierEditAreJudged) {
-  Started run =
-      tk::win32::StartAndFindWindow(PIPDESK_EXE, "", std::string(res::kDialogCaption), 20000);
+  Started run = StartPipdesk();
   EndsWithTheTest ends{run};
   ASSERT_NE(run.window, nullptr);
   HWND window = static_cast<HWND>(run.window);
